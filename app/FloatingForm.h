@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/FormWindow.h"
+
+// `TForm11`: the floating window that stands in for the hidden main window.
+class TForm11 : public FormWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm11(AppContext &context)
+        : FormWindow(context, QStringLiteral("Form11"), QStringLiteral("Плавующее окошко"))
+    {
+    }
+};

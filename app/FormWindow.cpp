@@ -1,0 +1,25 @@
+#include "app/FormWindow.h"
+
+#include "app/AppContext.h"
+#include "ui/WindowLook.h"
+
+#include <QCloseEvent>
+
+FormWindow::FormWindow(AppContext &context, const QString &objectName, const QString &caption)
+    : QDialog(nullptr), m_context(context)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowAlpha(this, m_context.settings.open().readInteger(QStringLiteral("Form"), QStringLiteral("AlphaBlend"), 255));
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_fadeQuery && m_fadeQuery()) {
+        const int alpha = windowAlpha(this);
+        fadeOutWindow(this);
+        // Shown again later at the opacity it had.
+        setWindowAlpha(this, alpha);
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,422 @@
+#include "app/MainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/Forms.h"
+#include "config/SettingsForm.h"
+#include "config/ShortcutCode.h"
+#include "documents/Document.h"
+#include "documents/WindowTitle.h"
+#include "ui/RegionalFormats.h"
+#include "ui/WindowLook.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kForm = QStringLiteral("Form");
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool checkable = false)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(checkable);
+    return action;
+}
+
+// Commands whose [Hot] key is known to the main window so far.
+struct HotBinding
+{
+    int number;
+    const char *action;
+};
+constexpr HotBinding kHotBindings[] = {
+    {1, "N6"},    {2, "N7"},    {3, "N8"},    {4, "N9"},    {8, "N50"},   {11, "N16"},  {38, "N20"},
+    {39, "N19"},  {40, "N51"},  {42, "N48"},  {77, "N159"}, {78, "N160"}, {83, "N188"}, {95, "N226"},
+    {96, "N229"}, {97, "N231"}, {98, "N232"}, {99, "N233"}, {100, "N234"},
+};
+
+} // namespace
+
+TForm1::TForm1(AppContext &context)
+    : m_context(context), m_handOver(context.folder.settingsPath())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(windowTitleFor(QString()));
+    setMinimumSize(641, 475);
+    resize(641, 475);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_document = new Document(central);
+    layout->addWidget(m_document->richEdit());
+    m_statusBar2 = new QStatusBar(central);
+    m_statusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    m_statusBar2->setToolTip(QStringLiteral("Строка подсказок"));
+    m_statusBar2->setSizeGripEnabled(false);
+    layout->addWidget(m_statusBar2);
+    setCentralWidget(central);
+    m_statusBar1 = statusBar();
+    m_statusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar1->setToolTip(QStringLiteral("Строка состояния"));
+
+    m_commands = std::make_unique<DocumentCommands>(*m_document, *this, m_context.settings, m_context.log,
+                                                    m_context.platform.dialogs, m_context.folder);
+    createMenus();
+    createBars();
+    createTimers();
+}
+
+TForm1::~TForm1() = default;
+
+QAction *TForm1::action(const QString &name) const { return findChild<QAction *>(name); }
+
+QTimer *TForm1::timer(int number) const { return number >= 1 && number <= 4 ? m_timers[number - 1] : nullptr; }
+
+void TForm1::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
+    connect(addItem(file, "N6", QStringLiteral("Создать")), &QAction::triggered, this, [this] { m_commands->New(); });
+    connect(addItem(file, "N7", QStringLiteral("Открыть...")), &QAction::triggered, this, [this] { m_commands->Open(); });
+    connect(addItem(file, "N8", QStringLiteral("Сохранить")), &QAction::triggered, this, [this] { m_commands->Save(); });
+    connect(addItem(file, "N9", QStringLiteral("Сохранить как...")), &QAction::triggered, this,
+            [this] { m_commands->SaveAs(); });
+    file->addSeparator();
+    QMenu *recent = file->addMenu(QStringLiteral("Последние файлы"));
+    recent->menuAction()->setObjectName(QStringLiteral("N172"));
+    file->addSeparator();
+    connect(addItem(file, "N50", QStringLiteral("Только чтение"), true), &QAction::toggled, this,
+            [this](bool on) { m_document->setReadOnly(on); });
+    file->addSeparator();
+    connect(addItem(file, "N16", QStringLiteral("Выход")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("Правка"));
+    QMenu *text = edit->addMenu(QStringLiteral("Текст"));
+    auto *modes = new QActionGroup(this);
+    QAction *plain = addItem(text, "N159", QStringLiteral("Простой"), true);
+    plain->setStatusTip(QStringLiteral("Сделать текст не отформатированным (для некоторых видов документов)"));
+    QAction *formatted = addItem(text, "N160", QStringLiteral("Форматированный"), true);
+    modes->addAction(plain);
+    modes->addAction(formatted);
+    connect(formatted, &QAction::toggled, this, [this](bool on) { m_document->setPlainTextMode(!on); });
+
+    QMenu *format = bar->addMenu(QStringLiteral("Формат"));
+    connect(addItem(format, "N20", QStringLiteral("Перенос по словам"), true), &QAction::toggled, this,
+            [this](bool on) { m_document->setWordWrap(on); });
+
+    QMenu *view = bar->addMenu(QStringLiteral("Вид"));
+    view->menuAction()->setObjectName(QStringLiteral("N4"));
+    QMenu *panels = view->addMenu(QStringLiteral("Панель инструментов"));
+    panels->menuAction()->setObjectName(QStringLiteral("N228"));
+    addItem(panels, "N229", QStringLiteral("Вся панель..."), true);
+    panels->addSeparator();
+    addItem(panels, "N231", QStringLiteral("Панель \"Файл\""), true);
+    addItem(panels, "N232", QStringLiteral("Панель \"Правка\""), true);
+    addItem(panels, "N233", QStringLiteral("Панель \"Формат\""), true);
+    addItem(panels, "N234", QStringLiteral("Панель \"Вид, Утилиты, Справка\""), true);
+    connect(addItem(view, "N19", QStringLiteral("Строка подсказок"), true), &QAction::toggled, m_statusBar2,
+            &QWidget::setVisible);
+    connect(addItem(view, "N226", QStringLiteral("Строка состояния"), true), &QAction::toggled, m_statusBar1,
+            &QWidget::setVisible);
+    view->addSeparator();
+    connect(addItem(view, "N51", QStringLiteral("Поверх окон"), true), &QAction::toggled, this, [this](bool on) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (shown)
+            show();
+    });
+    view->addSeparator();
+    QMenu *program = view->addMenu(QStringLiteral("Программа"));
+    program->menuAction()->setObjectName(QStringLiteral("N206"));
+    QAction *exit2 = addItem(program, "N216", QStringLiteral("Выход"));
+    // It shows the shortcut of N16 but leaves the key to N16: two window-wide
+    // actions on one key would make Qt run neither.
+    exit2->setShortcutContext(Qt::WidgetShortcut);
+    connect(exit2, &QAction::triggered, this, &QWidget::close);
+    view->addSeparator();
+    addItem(view, "N48", QStringLiteral("Настройка..."));
+
+    bar->addMenu(QStringLiteral("Утилиты"));
+    bar->addMenu(QStringLiteral("HTML"));
+    QMenu *help = bar->addMenu(QStringLiteral("Справка"));
+    addItem(help, "N188", QStringLiteral("Редактор логов"));
+}
+
+void TForm1::createBars()
+{
+    const char *names[] = {"ToolBar1", "ToolBar2", "ToolBar3", "ToolBar4"};
+    const QString titles[] = {QStringLiteral("Файл"), QStringLiteral("Правка"), QStringLiteral("Формат"),
+                              QStringLiteral("Вид, Утилиты, Справка")};
+    for (int k = 0; k < 4; ++k) {
+        QToolBar *bar = addToolBar(titles[k]);
+        bar->setObjectName(QLatin1String(names[k]));
+        m_toolBars << bar;
+    }
+    auto bind = [this](const char *name, auto apply) {
+        connect(action(QLatin1String(name)), &QAction::toggled, this, apply);
+    };
+    bind("N229", [this](bool on) {
+        for (int k = 0; k < 4; ++k)
+            m_toolBars[k]->setVisible(on && action(QStringLiteral("N23") + QString::number(k + 1))->isChecked());
+    });
+    for (int k = 0; k < 4; ++k) {
+        connect(action(QStringLiteral("N23") + QString::number(k + 1)), &QAction::toggled, this, [this, k](bool on) {
+            m_toolBars[k]->setVisible(on && action(QStringLiteral("N229"))->isChecked());
+        });
+    }
+}
+
+void TForm1::createTimers()
+{
+    const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
+    for (int k = 0; k < 4; ++k) {
+        m_timers[k] = new QTimer(this);
+        m_timers[k]->setObjectName(QLatin1String(names[k]));
+    }
+    m_timers[0]->setInterval(1);
+    connect(m_timers[0], &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+bool TForm1::FormCreate()
+{
+    setAcceptDrops(true);
+    m_one = m_context.settings.open().readBool(kForm, QStringLiteral("One"), false);
+    if (m_one) {
+        IniFile ini = m_context.settings.open();
+        if (!claimFirstCopy(m_context.platform.instanceLock, ini, m_context.arguments))
+            return false;
+    }
+    setWindowTitle(windowTitleFor(QString()));
+    {
+        IniFile ini = m_context.settings.open();
+        ini.incrementCounter(kForm, QStringLiteral("Start"));
+        const QString first = ini.readString(kForm, QStringLiteral("First"), QString());
+        m_settings.toolBars = readToolBarLayout(ini);
+        if (first.isEmpty())
+            ini.writeString(kForm, QStringLiteral("First"), RegionalFormats::dateAndTime(m_context.clock()));
+        readMainWindowSettings(ini, m_settings);
+    }
+    m_recent.setSlots(m_settings.reopen);
+    applySettings();
+    m_timers[0]->start();
+    m_context.log.AppendLogLine(QStringLiteral("Запуск программы"));
+    if (!m_context.arguments.isEmpty()) {
+        const bool directly = m_context.settings.open().readBool(kForm, QStringLiteral("OpenInR"), true);
+        m_commands->openFromCommandLine(m_context.arguments.constFirst(), directly);
+    }
+    return true;
+}
+
+void TForm1::applySettings()
+{
+    const ViewSwitches &v = m_settings.view;
+    const std::pair<const char *, bool> checks[] = {
+        {"N50", v.readOnly},     {"N51", v.stayOnTop},      {"N19", v.hint},         {"N226", v.info},
+        {"N20", v.perenos},      {"N229", v.toolBar},       {"N231", v.toolBarFile}, {"N232", v.toolBarEdit},
+        {"N233", v.toolBarFormat}, {"N234", v.toolBarView}, {"N159", v.plainTextTrue}, {"N160", v.plainTextFalse},
+    };
+    for (const auto &[name, on] : checks) {
+        QAction *item = action(QLatin1String(name));
+        item->setChecked(on);
+        // A toggle that does not change still has to reach the window.
+        Q_EMIT item->toggled(on);
+    }
+    // Formatted exactly when "Форматированный" ends up checked.
+    m_document->setPlainTextMode(!action(QStringLiteral("N160"))->isChecked());
+
+    setWindowAlpha(this, m_settings.alphaBlend);
+    move(m_settings.geometry.left, m_settings.geometry.top);
+    applyShortcuts();
+    resize(m_settings.geometry.width, m_settings.geometry.height);
+    applyFont();
+
+    m_timers[1]->setInterval(m_settings.timers.autoSaveMs);
+    m_timers[2]->setInterval(m_settings.timers.hintMs);
+    m_timers[3]->setInterval(m_settings.timers.sleepMs);
+}
+
+void TForm1::applyShortcuts()
+{
+    for (const HotBinding &b : kHotBindings)
+        action(QLatin1String(b.action))->setShortcut(ShortcutCode::toKeySequence(m_settings.hot[b.number - 1]));
+    action(QStringLiteral("N216"))->setShortcut(action(QStringLiteral("N16"))->shortcut());
+}
+
+void TForm1::applyFont()
+{
+    const EditorFontSettings &f = m_settings.font;
+    QTextEdit *edit = m_document->richEdit();
+    QFont font(f.name);
+    if (f.size > 0)
+        font.setPointSize(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strikeOut);
+    edit->document()->setDefaultFont(font);
+    edit->setCurrentFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, WinColor::toQColor(f.colorBg, palette));
+    palette.setColor(QPalette::Text, WinColor::toQColor(f.color, palette));
+    edit->setPalette(palette);
+    // A system colour stays the palette's, so it follows the desktop theme.
+    if (!WinColor::isSystemColor(f.color))
+        edit->setTextColor(WinColor::toQColor(f.color, palette));
+}
+
+void TForm1::Timer1Timer()
+{
+    if (!m_one)
+        return;
+    if (const std::optional<QString> doc = m_handOver.poll(m_context.settings); doc && !doc->isEmpty())
+        handOver(*doc);
+}
+
+void TForm1::handOver(const QString &path)
+{
+    if (m_document->isModified() && m_commands->askSaveFixed() == MessageAnswer::Cancel)
+        return;
+    m_commands->openHandedOver(path);
+}
+
+void TForm1::setDocumentTitle(const QString &title) { setWindowTitle(title); }
+
+void TForm1::addRecentFile(const QString &path)
+{
+    if (!m_recent.add(path))
+        return;
+    IniFile ini = m_context.settings.open();
+    m_recent.write(ini);
+}
+
+void TForm1::startAutoSave()
+{
+    if (m_timers[1]->interval() > 0)
+        m_timers[1]->start();
+}
+
+void TForm1::stopAutoSave() { m_timers[1]->stop(); }
+
+DocumentOptions TForm1::documentOptions() const
+{
+    DocumentOptions options;
+    if (TForm3 *settings = m_context.forms.form3) {
+        options.loadDirectly = settings->loadDirectly();
+        options.msWord = settings->msWord();
+        options.autoSave = settings->autoSave();
+    } else {
+        options.msWord = m_settings.msWord;
+    }
+    return options;
+}
+
+void TForm1::counterChanged(const QString &) {}
+
+void TForm1::hideToTray()
+{
+    TrayService &tray = m_context.platform.tray;
+    if (!tray.isAvailable()) {
+        // Without a tray the window must stay reachable.
+        showMinimized();
+        return;
+    }
+    tray.setVisible(true);
+    hide();
+}
+
+void TForm1::endSession()
+{
+    m_sessionEnding = true;
+    QApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    TForm3 *settings = m_context.forms.form3;
+    if (settings && settings->trayClose() && !m_sessionEnding) {
+        event->ignore();
+        hideToTray();
+        return;
+    }
+    const QString sound = settings ? settings->soundExitFile() : m_context.folder.path(QStringLiteral("Sound/Exit.wav"));
+    if (m_document->isModified()) {
+        const MessageAnswer answer = m_commands->askSaveFixed();
+        if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && m_document->isNew())) {
+            event->ignore();
+            return;
+        }
+    }
+    if (settings && settings->effects())
+        fadeOutWindow(this);
+    if (QFileInfo::exists(sound))
+        m_context.platform.sound.play(sound);
+    event->accept();
+    QApplication::quit();
+}
+
+ExitState TForm1::collectExitState() const
+{
+    ExitState state;
+    state.settings = m_settings;
+    ViewSwitches &v = state.settings.view;
+    auto checked = [this](const char *name) { return action(QLatin1String(name))->isChecked(); };
+    v.plainTextTrue = checked("N159");
+    v.plainTextFalse = checked("N160");
+    v.readOnly = checked("N50");
+    v.perenos = checked("N20");
+    v.hint = checked("N19");
+    v.info = checked("N226");
+    v.stayOnTop = checked("N51");
+    v.toolBar = checked("N229");
+    v.toolBarFile = checked("N231");
+    v.toolBarEdit = checked("N232");
+    v.toolBarFormat = checked("N233");
+    v.toolBarView = checked("N234");
+
+    EditorFontSettings &f = state.settings.font;
+    const QTextCharFormat format = m_document->richEdit()->currentCharFormat();
+    const QFont font = format.font();
+    f.name = font.family();
+    if (font.pointSize() > 0) {
+        f.size = font.pointSize();
+        f.height = -qRound(font.pointSizeF() * 96.0 / 72.0);
+    }
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+        f.color = WinColor::fromRgb(format.foreground().color());
+
+    state.settings.reopen = m_recent.slots();
+    state.normalState = !isMaximized() && !isMinimized();
+    state.settings.geometry = WindowGeometry{pos().x(), pos().y(), width(), height()};
+    return state;
+}
+
+void TForm1::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    m_timers[0]->stop();
+    {
+        IniFile ini = m_context.settings.open();
+        const QDateTime now = m_context.clock();
+        writeExitSettings(ini, collectExitState(), now.date(), now.time());
+    }
+    // Files with an empty name that a nameless save once left in the working folder.
+    QFile::remove(QDir::current().filePath(QStringLiteral(".rtf")));
+    QFile::remove(QDir::current().filePath(QStringLiteral(".txt")));
+    m_context.platform.tray.setVisible(false);
+    m_context.log.AppendLogLine(QStringLiteral("Закрытие программы"));
+}

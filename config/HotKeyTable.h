@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The 107 reassignable commands, stored as [Hot] Hot1..Hot107.
+namespace HotKeyTable {
+
+constexpr int Count = 107;
+
+// Label of command `number` (1..107) on the hot-key page.
+QString caption(int number);
+// The command's design shortcut as the main window gives it at start.
+int mainWindowDefault(int number);
+// The page's design value; differs from the main window's only for "Вниз".
+int pageDefault(int number);
+QString key(int number); // "Hot<number>"
+
+} // namespace HotKeyTable

@@ -1,0 +1,171 @@
+#include "documents/Document.h"
+
+#include "documents/rtf/RtfReader.h"
+#include "documents/rtf/RtfWriter.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// Loading is not an edit the user could undo, and the undo stack would
+// double the memory of a large file.
+class UndoSuspended
+{
+public:
+    explicit UndoSuspended(QTextDocument *doc) : m_doc(doc) { m_doc->setUndoRedoEnabled(false); }
+    ~UndoSuspended() { m_doc->setUndoRedoEnabled(true); }
+
+private:
+    QTextDocument *m_doc;
+};
+
+} // namespace
+
+Document::Document(QWidget *parent)
+    : QObject(parent), m_richEdit(new QTextEdit(parent)), m_memo1(new QPlainTextEdit(parent)),
+      m_memo2(new QPlainTextEdit(parent))
+{
+    m_richEdit->setObjectName(QStringLiteral("RichEdit1"));
+    m_richEdit->setToolTip(QStringLiteral("Активный документ"));
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo2->setObjectName(QStringLiteral("Memo2"));
+    for (QPlainTextEdit *memo : {m_memo1, m_memo2}) {
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setUndoRedoEnabled(false);
+        memo->hide();
+    }
+    connect(m_richEdit->document(), &QTextDocument::modificationChanged, this, &Document::modificationChanged);
+}
+
+bool Document::isModified() const { return m_richEdit->document()->isModified(); }
+
+void Document::setModified(bool modified) { m_richEdit->document()->setModified(modified); }
+
+bool Document::isReadOnly() const { return m_richEdit->isReadOnly(); }
+
+void Document::setReadOnly(bool readOnly) { m_richEdit->setReadOnly(readOnly); }
+
+bool Document::wordWrap() const { return m_richEdit->lineWrapMode() != QTextEdit::NoWrap; }
+
+void Document::setWordWrap(bool wrap)
+{
+    m_richEdit->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void Document::setPlainTextMode(bool plain)
+{
+    m_plainTextMode = plain;
+    m_richEdit->setAcceptRichText(!plain);
+}
+
+void Document::clear()
+{
+    UndoSuspended suspended(m_richEdit->document());
+    m_richEdit->clear();
+    m_encoding = {};
+}
+
+void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
+{
+    QTextDocument *doc = m_richEdit->document();
+    UndoSuspended suspended(doc);
+    doc->clear();
+    QTextCursor cursor(doc);
+    if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
+        m_encoding = {};
+    } else {
+        DecodedText decoded = decodePlainText(bytes);
+        m_encoding = decoded.encoding;
+        cursor.insertText(decoded.text);
+    }
+    m_richEdit->moveCursor(QTextCursor::Start);
+}
+
+FileResult Document::loadDirect(const QString &file)
+{
+    QByteArray bytes;
+    FileResult result = readWholeFile(file, bytes);
+    if (result.ok)
+        loadBytes(bytes, !m_plainTextMode);
+    return result;
+}
+
+FileResult Document::loadThroughMemo(const QString &file)
+{
+    QByteArray bytes;
+    FileResult result = readWholeFile(file, bytes);
+    if (!result.ok)
+        return result;
+    DecodedText decoded = decodePlainText(bytes);
+    m_memo1->setPlainText(decoded.text);
+    {
+        UndoSuspended suspended(m_richEdit->document());
+        m_richEdit->document()->clear();
+        QTextCursor(m_richEdit->document()).insertText(m_memo1->toPlainText());
+    }
+    m_encoding = decoded.encoding;
+    m_memo1->clear();
+    m_richEdit->moveCursor(QTextCursor::Start);
+    return result;
+}
+
+QString Document::plainText() const
+{
+    QString text = m_richEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+QString Document::plainTextWithCrLf() const
+{
+    QString text = plainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text + QStringLiteral("\r\n");
+}
+
+void Document::setPlainText(const QString &text)
+{
+    QTextCursor cursor(m_richEdit->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+QByteArray Document::editorContent() const
+{
+    if (!m_plainTextMode)
+        return writeRtf(*m_richEdit->document());
+    PlainTextEncoding encoding = m_encoding;
+    return encodePlainText(plainText(), encoding);
+}
+
+FileResult Document::saveEditor(const QString &file)
+{
+    if (m_plainTextMode) {
+        PlainTextEncoding encoding = m_encoding;
+        const QByteArray bytes = encodePlainText(plainText(), encoding);
+        FileResult result = writeWholeFile(file, bytes);
+        if (result.ok)
+            m_encoding = encoding;
+        return result;
+    }
+    return writeWholeFile(file, writeRtf(*m_richEdit->document()));
+}
+
+FileResult Document::savePlainText(const QString &file)
+{
+    m_memo1->setPlainText(plainText());
+    PlainTextEncoding encoding = m_encoding;
+    const QByteArray bytes = encodePlainText(m_memo1->toPlainText(), encoding);
+    m_memo1->clear();
+    FileResult result = writeWholeFile(file, bytes);
+    if (result.ok)
+        m_encoding = encoding;
+    return result;
+}

@@ -1,0 +1,244 @@
+#include "documents/DocumentCommands.h"
+
+#include "config/SettingsFile.h"
+#include "documents/Document.h"
+#include "documents/OperationLog.h"
+#include "documents/SuggestedName.h"
+#include "documents/WindowTitle.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kForm = QStringLiteral("Form");
+const QString kFile = QStringLiteral("File");
+
+enum SaveType { TextType = 1, RtfType = 2, LxdType = 3, AnyType = 4 };
+
+} // namespace
+
+DocumentCommands::DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings,
+                                   OperationLog &log, Dialogs &dialogs, const ProgramFolder &folder)
+    : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs), m_folder(folder)
+{
+}
+
+const QList<FileFilter> &DocumentCommands::openFilters()
+{
+    static const QList<FileFilter> filters = {
+        {QStringLiteral("Текстовый файл (*.txt)"), QStringLiteral("*.txt")},
+        {QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("*.rtf")},
+        {QStringLiteral("Lettrix File (*.lxd)"), QStringLiteral("*.lxd")},
+        {QStringLiteral("Лог-файлы (*.log)"), QStringLiteral("*.log")},
+        {QStringLiteral("Delphi Files"), QStringLiteral("*.dpr;*.pas;*.dfm;*ddp;*.dof;*.dcu")},
+        {QStringLiteral("Параметры конфигурации (*.ini)"), QStringLiteral("*.ini")},
+        {QStringLiteral("Таблицы стилей (*.css)"), QStringLiteral("*.css")},
+        {QStringLiteral("Файл конфигурации (*.cfg)"), QStringLiteral("*.cfg")},
+        {QStringLiteral("Интернет-страницы (*.htm;*.html,*.php)"), QStringLiteral("*.htm;*.html;*.php")},
+        {QStringLiteral("Lettrix Files"),
+         QStringLiteral("*.txt;*.rtf;*.lxd;*.log;*.ini;*.css;*.cfg;*.htm;*.html;*.php;*.dpr;*.pas;*.dfm;*ddp;*.dof;"
+                        "*.dcu;*.diz")},
+        {QStringLiteral("Все файлы (*.*)"), QStringLiteral("*.*")},
+    };
+    return filters;
+}
+
+const QList<FileFilter> &DocumentCommands::saveFilters()
+{
+    static const QList<FileFilter> filters = {
+        {QStringLiteral("Текстовый документ (*.txt)"), QStringLiteral("*.txt")},
+        {QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("*.rtf")},
+        {QStringLiteral("Lettrix File (*.lxd)"), QStringLiteral("*.lxd")},
+        {QStringLiteral("Все файлы (*.*)"), QStringLiteral("*.*")},
+    };
+    return filters;
+}
+
+QString DocumentCommands::workingCopyPath() const { return m_folder.path(QStringLiteral("Files/Temp.lxd")); }
+
+MessageAnswer DocumentCommands::askSave(const QString &text)
+{
+    const MessageAnswer answer = m_dialogs.message(MessageKind::Warning, text, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes)
+        Save();
+    return answer;
+}
+
+MessageAnswer DocumentCommands::askSaveWithPath()
+{
+    return askSave(QStringLiteral("Текст в файле ") + m_document.path()
+                   + QStringLiteral(" был изменён.\r\rСохранить изменения?"));
+}
+
+MessageAnswer DocumentCommands::askSaveFixed()
+{
+    return askSave(QStringLiteral("Текст в файле был изменён.\r\rСохранить изменения?"));
+}
+
+bool DocumentCommands::showError(const FileResult &result)
+{
+    if (!result.ok)
+        m_dialogs.notify(MessageKind::Error, result.error);
+    return result.ok;
+}
+
+void DocumentCommands::bumpCounter(const QString &key)
+{
+    m_settings.open().incrementCounter(kForm, key);
+    m_host.counterChanged(key);
+}
+
+FileResult DocumentCommands::saveWorkingCopy() { return writeWholeFile(workingCopyPath(), m_document.editorContent()); }
+
+void DocumentCommands::New()
+{
+    if (m_document.isModified() && askSaveWithPath() == MessageAnswer::Cancel)
+        return;
+    // Cleared after Yes even when Save As was cancelled, as the menu promises.
+    m_document.clear();
+    m_host.setDocumentTitle(windowTitleFor(QString()));
+    m_document.setModified(false);
+    bumpCounter(QStringLiteral("New"));
+    m_host.stopAutoSave();
+    m_log.AppendLogLine(QStringLiteral("Создание нового документа"));
+    m_document.setPath(QString());
+    m_pathFromSaveAs = false;
+}
+
+void DocumentCommands::Open()
+{
+    if (m_document.isModified() && askSaveWithPath() == MessageAnswer::Cancel)
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Lettrix - Открыть файл:");
+    request.filters = openFilters();
+    request.filterIndex = 10;
+    request.directory = m_lastFolder;
+    const FileDialogResult chosen = m_dialogs.openFile(request);
+    if (chosen.accepted) {
+        m_lastFolder = QFileInfo(chosen.fileName).absolutePath();
+        const FileResult loaded = m_host.documentOptions().loadDirectly ? m_document.loadDirect(chosen.fileName)
+                                                                        : m_document.loadThroughMemo(chosen.fileName);
+        // A file that cannot be read leaves the document as it was.
+        if (!showError(loaded))
+            return;
+        if (!finishOpen(QFileInfo(chosen.fileName).absoluteFilePath()))
+            return;
+    }
+    showError(saveWorkingCopy());
+}
+
+bool DocumentCommands::finishOpen(const QString &path)
+{
+    m_document.setPath(path);
+    m_pathFromSaveAs = false;
+    m_document.setModified(false);
+    m_settings.open().writeString(kFile, QStringLiteral("Reopen"), path);
+    m_host.setDocumentTitle(windowTitleFor(path));
+    m_host.addRecentFile(path);
+    bumpCounter(QStringLiteral("Open"));
+    if (!m_log.appendOpenLine(path))
+        return false;
+    m_host.stopAutoSave();
+    return true;
+}
+
+FileResult DocumentCommands::writeAs(const QString &path, int filterIndex)
+{
+    return filterIndex == TextType ? m_document.savePlainText(path) : m_document.saveEditor(path);
+}
+
+void DocumentCommands::Save()
+{
+    if (m_document.isNew()) {
+        SaveAs();
+        return;
+    }
+    // A document opened in this run keeps the format its extension names;
+    // after Save As the chosen file type decides.
+    int type = m_saveFilter;
+    if (!m_pathFromSaveAs)
+        type = m_document.path().endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? TextType : AnyType;
+    if (!showError(writeAs(m_document.path(), type)))
+        return;
+    m_document.setModified(false);
+    bumpCounter(QStringLiteral("Save"));
+    showError(saveWorkingCopy());
+}
+
+void DocumentCommands::SaveAs()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Lettrix - Сохранить документ как:");
+    request.filters = saveFilters();
+    request.filterIndex = m_saveFilter;
+    request.directory = m_lastFolder;
+    if (m_host.documentOptions().msWord)
+        request.fileName = suggestedFileName(m_document.plainText().split(QLatin1Char('\n')));
+    const FileDialogResult chosen = m_dialogs.saveFile(request);
+    if (!chosen.accepted)
+        return;
+    m_saveFilter = qBound(1, chosen.filterIndex, 4);
+    m_lastFolder = QFileInfo(chosen.fileName).absolutePath();
+    static const char *const kExtensions[] = {"", ".txt", ".rtf", ".lxd", ""};
+    // Appended as typed, even when the name already ends with it.
+    const QString path = chosen.fileName + QLatin1String(kExtensions[m_saveFilter]);
+    if (!showError(writeAs(path, m_saveFilter)))
+        return;
+    m_document.setPath(path);
+    m_pathFromSaveAs = true;
+    m_host.setDocumentTitle(windowTitleFor(path));
+    m_document.setModified(false);
+    bumpCounter(QStringLiteral("Save"));
+    m_host.addRecentFile(path);
+    if (m_host.documentOptions().autoSave)
+        m_host.startAutoSave();
+    if (!m_log.appendSaveLine(path))
+        return;
+    showError(saveWorkingCopy());
+}
+
+bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const FileResult loaded = directly ? m_document.loadDirect(full) : m_document.loadThroughMemo(full);
+    if (!showError(loaded))
+        return false;
+    m_document.setPath(full);
+    m_pathFromSaveAs = false;
+    m_host.setDocumentTitle(windowTitleFor(full));
+    m_settings.open().writeString(kFile, QStringLiteral("Reopen"), full);
+    m_host.addRecentFile(full);
+    bumpCounter(QStringLiteral("Open"));
+    if (!m_log.appendOpenLine(full))
+        return false;
+    m_host.stopAutoSave();
+    m_document.setModified(false);
+    showError(saveWorkingCopy());
+    return true;
+}
+
+bool DocumentCommands::openHandedOver(const QString &path)
+{
+    const FileResult loaded = m_document.loadDirect(path);
+    if (!loaded.ok) {
+        m_settings.open().writeString(kForm, QStringLiteral("OneDoc"), QString());
+        return showError(loaded);
+    }
+    m_document.setPath(path);
+    m_pathFromSaveAs = false;
+    m_document.setModified(false);
+    m_host.setDocumentTitle(windowTitleFor(path));
+    {
+        IniFile ini = m_settings.open();
+        ini.writeString(kForm, QStringLiteral("OneDoc"), QString());
+        ini.writeString(kFile, QStringLiteral("Reopen"), path);
+    }
+    showError(saveWorkingCopy());
+    m_host.addRecentFile(path);
+    bumpCounter(QStringLiteral("Open"));
+    if (!m_log.appendOpenLine(path))
+        return false;
+    m_host.stopAutoSave();
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "config/ProgramFolder.h"
+#include "documents/FileIo.h"
+#include "ui/Dialogs.h"
+
+#include <QString>
+
+class Document;
+class OperationLog;
+class SettingsFile;
+
+// How documents are loaded and saved, as the settings window holds it.
+struct DocumentOptions
+{
+    bool loadDirectly = true; // "Напрямую", else "Через посредника"
+    bool msWord = false;      // "Принцип MS Word'а"
+    bool autoSave = false;    // "Использовать автосохранение..."
+};
+
+// What the file commands need from the main window around the document.
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+    virtual void setDocumentTitle(const QString &title) = 0;
+    virtual void addRecentFile(const QString &path) = 0; // AddRecentFile
+    virtual void startAutoSave() = 0;
+    virtual void stopAutoSave() = 0;
+    virtual DocumentOptions documentOptions() const = 0;
+    // A statistics counter of [Form] grew.
+    virtual void counterChanged(const QString &key) = 0;
+};
+
+// The File menu's commands on the document: New, Open, Save, Save As, and the
+// opens of a file named on the command line or handed over by a second copy.
+class DocumentCommands
+{
+public:
+    DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings, OperationLog &log,
+                     Dialogs &dialogs, const ProgramFolder &folder);
+
+    void New();    // N6 "Создать"
+    void Open();   // N7 "Открыть..."
+    void Save();   // N8 "Сохранить"
+    void SaveAs(); // N9 "Сохранить как..."
+
+    // Command-line open: directly into the editor, or through Memo1.
+    bool openFromCommandLine(const QString &path, bool directly);
+    // A second copy's file: always straight into the editor.
+    bool openHandedOver(const QString &path);
+
+    // "Текст в файле <path> был изменён.\r\rСохранить изменения?"; Yes saves.
+    MessageAnswer askSaveWithPath();
+    // The fixed question of exit, hand-over and dropped files; Yes saves.
+    MessageAnswer askSaveFixed();
+
+    FileResult saveWorkingCopy();
+    QString workingCopyPath() const;
+
+    static const QList<FileFilter> &openFilters();
+    static const QList<FileFilter> &saveFilters();
+    int saveFilterIndex() const { return m_saveFilter; }
+
+private:
+    MessageAnswer askSave(const QString &text);
+    bool finishOpen(const QString &path);
+    bool showError(const FileResult &result);
+    FileResult writeAs(const QString &path, int filterIndex);
+    void bumpCounter(const QString &key);
+
+    Document &m_document;
+    DocumentHost &m_host;
+    SettingsFile &m_settings;
+    OperationLog &m_log;
+    Dialogs &m_dialogs;
+    ProgramFolder m_folder;
+    int m_saveFilter = 1; // kept for the rest of the run
+    // The path came from Save As (its file type then decides how Save writes);
+    // otherwise from an open, and the file's extension decides.
+    bool m_pathFromSaveAs = false;
+    QString m_lastFolder;
+};

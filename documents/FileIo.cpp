@@ -1,0 +1,44 @@
+#include "documents/FileIo.h"
+
+#include "config/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString quoted(const QString &path) { return QStringLiteral("\"") + path + QStringLiteral("\""); }
+
+} // namespace
+
+FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path)
+                                   + QStringLiteral(":\rЭто папка, а не файл."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path) + QStringLiteral(":\r")
+                                   + file.errorString());
+    if (file.size() > maxBytes)
+        return FileResult::failure(QStringLiteral("Файл ") + quoted(path)
+                                   + QStringLiteral(" слишком велик для редактора: ")
+                                   + QString::number(file.size() / (1024 * 1024))
+                                   + QStringLiteral(" МБ.\rНаибольший размер документа: ")
+                                   + QString::number(maxBytes / (1024 * 1024)) + QStringLiteral(" МБ."));
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(QStringLiteral("Не удалось прочитать файл ") + quoted(path)
+                                   + QStringLiteral(":\r") + file.errorString());
+    return {};
+}
+
+FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    const QString error = writeFileAtomically(path, bytes);
+    if (error.isEmpty())
+        return {};
+    return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) + QStringLiteral(":\r")
+                               + error);
+}

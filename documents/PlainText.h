@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// How a plain-text document is stored on disk, remembered so that a save
+// writes it back the way it came.
+struct PlainTextEncoding
+{
+    enum class Kind { Cp1251, Utf8 };
+    Kind kind = Kind::Cp1251;
+    bool bom = false;
+
+    bool operator==(const PlainTextEncoding &) const = default;
+};
+
+struct DecodedText
+{
+    QString text; // lines separated by '\n'
+    PlainTextEncoding encoding;
+};
+
+// Valid UTF-8 with a BOM or a multi-byte sequence is UTF-8; anything else is
+// Windows-1251. LF, CR LF and lone CR all end a line.
+DecodedText decodePlainText(QByteArrayView bytes);
+
+// Lines end with CR LF. A text Windows-1251 cannot hold is written as UTF-8
+// (and `encoding` says so afterwards) rather than with "?" in its place.
+QByteArray encodePlainText(const QString &text, PlainTextEncoding &encoding);

@@ -1,0 +1,502 @@
+#include "documents/rtf/RtfWriter.h"
+
+#include "documents/rtf/RtfCodePage.h"
+#include "documents/rtf/RtfFormat.h"
+
+#include <QBrush>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#ifndef LETTRIX_VERSION_TEXT
+#define LETTRIX_VERSION_TEXT "1.8.0.105"
+#endif
+
+namespace {
+
+enum class ListKind : quint8 { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+
+ListKind listKind(const QTextList *list)
+{
+    if (!list)
+        return ListKind::None;
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListSquare: return ListKind::Bullet;
+    case QTextListFormat::ListDecimal: return ListKind::Decimal;
+    case QTextListFormat::ListLowerAlpha: return ListKind::LowerAlpha;
+    case QTextListFormat::ListUpperAlpha: return ListKind::UpperAlpha;
+    case QTextListFormat::ListLowerRoman: return ListKind::LowerRoman;
+    case QTextListFormat::ListUpperRoman: return ListKind::UpperRoman;
+    default: return ListKind::None;
+    }
+}
+
+struct RunProps
+{
+    int font = -1;
+    int halfPoints = -1;
+    int color = 0;     // colour-table index; 0: automatic
+    int highlight = 0; // 0: none
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+};
+
+struct ParaProps
+{
+    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int firstIndent = 0, leftIndent = 0, rightIndent = 0; // twips
+    ListKind list = ListKind::None;
+
+    bool operator==(const ParaProps &) const = default;
+};
+
+struct FontEntry
+{
+    QString family;
+    int charset = RtfDefaultCharset;
+    bool fixedPitch = false;
+    const RtfCodePage *codePage = nullptr;
+};
+
+int toTwips(qreal pixels)
+{
+    return std::clamp(qRound(pixels * RtfTwipsPerPixel), -31680, 31680);
+}
+
+class Writer
+{
+public:
+    Writer(const QTextDocument &doc, bool terminateLast);
+    QByteArray write();
+
+private:
+    void paragraph(const QTextBlock &block, bool last);
+    void listMarker(const QTextBlock &block, const QTextList *list, ListKind kind, bool withPn);
+    void applyProps(const RunProps &p);
+    const RunProps &propsFor(const QTextFormat &format, int formatIndex);
+    int fontIndex(const QString &family, int charset, bool fixedPitch);
+    int colorIndex(const QColor &color);
+    void text(QStringView s, const RtfCodePage &cp);
+
+    void word(const char *w);
+    void word(const char *w, int value);
+    void number(int value);
+    void literal(const char *s, qsizetype n);
+    void hexByte(uchar b);
+    void unicode(char16_t ch);
+    void openGroup();
+    void closeGroup();
+
+    const QTextDocument &m_doc;
+    bool m_terminateLast;
+    QByteArray m_out;
+    bool m_needDelimiter = false;
+
+    RtfCodePages m_pages;
+    std::vector<FontEntry> m_fonts;
+    QHash<QString, int> m_fontIndex;
+    int m_symbolFont = -1;
+    std::vector<QRgb> m_colors;
+    QHash<QRgb, int> m_colorIndex;
+    QHash<int, RunProps> m_propsCache;
+
+    QString m_defaultFamily;
+    qreal m_defaultPointSize = 12;
+    RunProps m_current;
+    ParaProps m_para;
+    bool m_firstParagraph = true;
+};
+
+Writer::Writer(const QTextDocument &doc, bool terminateLast)
+    : m_doc(doc)
+    , m_terminateLast(terminateLast)
+{
+    const QFont font = doc.defaultFont();
+    m_defaultFamily = font.family();
+    if (font.pointSizeF() > 0)
+        m_defaultPointSize = font.pointSizeF();
+    // \deff0 is the document's own font.
+    fontIndex(m_defaultFamily, RtfDefaultCharset, false);
+}
+
+QByteArray Writer::write()
+{
+    m_out.reserve(qsizetype(m_doc.characterCount()) * 2 + 256);
+    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        paragraph(block, !next.isValid());
+    }
+    QByteArray body;
+    body.swap(m_out);
+
+    m_out.reserve(body.size() + 512);
+    m_needDelimiter = false;
+    m_out += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+        const FontEntry &f = m_fonts[i];
+        openGroup();
+        word("f", int(i));
+        if (f.fixedPitch) {
+            word("fmodern");
+            word("fprq", 1);
+        } else {
+            word("fnil");
+        }
+        word("fcharset", f.charset);
+        text(f.family, *f.codePage);
+        literal(";", 1);
+        closeGroup();
+    }
+    m_out += "}";
+    if (!m_colors.empty()) {
+        m_out += "\r\n{\\colortbl ;";
+        for (QRgb rgb : m_colors) {
+            word("red", qRed(rgb));
+            word("green", qGreen(rgb));
+            word("blue", qBlue(rgb));
+            m_out += ';';
+        }
+        m_out += '}';
+    }
+    m_out += "\r\n{\\*\\generator Lettrix " LETTRIX_VERSION_TEXT ";}\\viewkind4\\uc1";
+    m_out += body;
+    m_out += "}\r\n";
+    return m_out;
+}
+
+void Writer::paragraph(const QTextBlock &block, bool last)
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    const QTextList *list = block.textList();
+    ParaProps para;
+    const Qt::Alignment h = bf.alignment() & Qt::AlignHorizontal_Mask;
+    para.align = (h & Qt::AlignJustify) ? 3 : (h & Qt::AlignHCenter) ? 1 : (h & Qt::AlignRight) ? 2 : 0;
+    para.firstIndent = toTwips(bf.textIndent());
+    // Qt's own indent steps count as left margin: rich edit has only one.
+    para.leftIndent = toTwips(bf.leftMargin() + bf.indent() * m_doc.indentWidth());
+    para.rightIndent = toTwips(bf.rightMargin());
+    para.list = listKind(list);
+
+    const bool restate = m_firstParagraph || !(para == m_para);
+    m_firstParagraph = false;
+    m_para = para;
+    if (restate)
+        word("pard");
+    if (para.list != ListKind::None)
+        listMarker(block, list, para.list, restate);
+    if (restate) {
+        if (para.firstIndent)
+            word("fi", para.firstIndent);
+        if (para.leftIndent)
+            word("li", para.leftIndent);
+        if (para.rightIndent)
+            word("ri", para.rightIndent);
+        static const char *const kAlign[] = {nullptr, "qc", "qr", "qj"};
+        if (para.align)
+            word(kAlign[para.align]);
+    }
+
+    bool empty = true;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const RunProps &props = propsFor(fragment.charFormat(), fragment.charFormatIndex());
+        applyProps(props);
+        text(fragment.text(), *m_fonts[size_t(props.font)].codePage);
+        empty = false;
+    }
+    if (empty)
+        applyProps(propsFor(block.charFormat(), block.charFormatIndex()));
+    if (!last || m_terminateLast) {
+        word("par");
+        m_out += "\r\n";
+        m_needDelimiter = false;
+    }
+}
+
+void Writer::listMarker(const QTextBlock &block, const QTextList *list, ListKind kind, bool withPn)
+{
+    if (kind == ListKind::Bullet) {
+        if (m_symbolFont < 0)
+            m_symbolFont = fontIndex(QStringLiteral("Symbol"), 2, false);
+        openGroup();
+        word("pntext");
+        word("f", m_symbolFont);
+        hexByte(0xB7);
+        word("tab");
+        closeGroup();
+        if (withPn) {
+            openGroup();
+            word("*");
+            word("pn");
+            word("pnlvlblt");
+            word("pnf", m_symbolFont);
+            word("pnindent", 0);
+            openGroup();
+            word("pntxtb");
+            hexByte(0xB7);
+            closeGroup();
+            closeGroup();
+        }
+        return;
+    }
+    openGroup();
+    word("pntext");
+    word("f", 0);
+    const QString number = list->itemText(block);
+    text(number, *m_fonts[0].codePage);
+    word("tab");
+    closeGroup();
+    if (withPn) {
+        openGroup();
+        word("*");
+        word("pn");
+        word("pnlvlbody");
+        word("pnf", 0);
+        word("pnindent", 0);
+        word("pnstart", 1);
+        switch (kind) {
+        case ListKind::LowerAlpha: word("pnlcltr"); break;
+        case ListKind::UpperAlpha: word("pnucltr"); break;
+        case ListKind::LowerRoman: word("pnlcrm"); break;
+        case ListKind::UpperRoman: word("pnucrm"); break;
+        default: word("pndec"); break;
+        }
+        openGroup();
+        word("pntxta");
+        literal(".", 1);
+        closeGroup();
+        closeGroup();
+    }
+}
+
+const RunProps &Writer::propsFor(const QTextFormat &format, int formatIndex)
+{
+    auto it = m_propsCache.constFind(formatIndex);
+    if (it != m_propsCache.constEnd())
+        return *it;
+    const QTextCharFormat f = format.toCharFormat();
+    RunProps p;
+    QString family = f.fontFamilies().toStringList().value(0);
+    if (family.isEmpty())
+        family = m_defaultFamily;
+    const int charset = f.hasProperty(RtfCharsetProperty)
+                            ? std::clamp(f.intProperty(RtfCharsetProperty), 0, 255)
+                            : RtfDefaultCharset;
+    p.font = fontIndex(family, charset, f.fontFixedPitch());
+
+    qreal points = m_defaultPointSize;
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
+        points = f.fontPointSize();
+    else if (f.hasProperty(QTextFormat::FontPixelSize) && f.intProperty(QTextFormat::FontPixelSize) > 0)
+        points = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
+    p.halfPoints = std::clamp(qRound(points * 2), 2, 3276);
+    p.bold = f.fontWeight() >= QFont::DemiBold;
+    p.italic = f.fontItalic();
+    p.underline = f.fontUnderline();
+    p.strike = f.fontStrikeOut();
+    const QBrush fg = f.foreground();
+    if (fg.style() != Qt::NoBrush)
+        p.color = colorIndex(fg.color());
+    const QBrush bg = f.background();
+    if (bg.style() != Qt::NoBrush)
+        p.highlight = colorIndex(bg.color());
+    return *m_propsCache.insert(formatIndex, p);
+}
+
+int Writer::fontIndex(const QString &family, int charset, bool fixedPitch)
+{
+    QString key = family;
+    key += QChar(0x1F);
+    key += QString::number(charset);
+    key += fixedPitch ? u'm' : u'v';
+    auto it = m_fontIndex.constFind(key);
+    if (it != m_fontIndex.constEnd())
+        return *it;
+    FontEntry entry;
+    entry.family = family;
+    entry.charset = charset;
+    entry.fixedPitch = fixedPitch;
+    int page = RtfCodePage::forCharset(charset);
+    if (page == 0)
+        page = 1251; // DEFAULT_CHARSET follows \ansicpg1251
+    entry.codePage = &m_pages.get(page);
+    m_fonts.push_back(entry);
+    const int index = int(m_fonts.size() - 1);
+    m_fontIndex.insert(key, index);
+    return index;
+}
+
+int Writer::colorIndex(const QColor &color)
+{
+    const QRgb rgb = color.rgb() | 0xFF000000u;
+    auto it = m_colorIndex.constFind(rgb);
+    if (it != m_colorIndex.constEnd())
+        return *it;
+    m_colors.push_back(rgb);
+    const int index = int(m_colors.size()); // entry 0 is "automatic"
+    m_colorIndex.insert(rgb, index);
+    return index;
+}
+
+void Writer::applyProps(const RunProps &p)
+{
+    if (p.font != m_current.font)
+        word("f", p.font);
+    if (p.halfPoints != m_current.halfPoints)
+        word("fs", p.halfPoints);
+    if (p.bold != m_current.bold)
+        word(p.bold ? "b" : "b0");
+    if (p.italic != m_current.italic)
+        word(p.italic ? "i" : "i0");
+    if (p.underline != m_current.underline)
+        word(p.underline ? "ul" : "ulnone");
+    if (p.strike != m_current.strike)
+        word(p.strike ? "strike" : "strike0");
+    if (p.color != m_current.color)
+        word("cf", p.color);
+    if (p.highlight != m_current.highlight)
+        word("highlight", p.highlight);
+    m_current = p;
+}
+
+void Writer::text(QStringView s, const RtfCodePage &cp)
+{
+    const qsizetype n = s.size();
+    const char16_t *d = s.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c < 0x80) {
+            if (c >= 0x20 && c != u'\\' && c != u'{' && c != u'}') {
+                qsizetype j = i + 1;
+                while (j < n && d[j] >= 0x20 && d[j] < 0x80 && d[j] != u'\\' && d[j] != u'{' && d[j] != u'}')
+                    ++j;
+                if (m_needDelimiter) {
+                    m_out += ' ';
+                    m_needDelimiter = false;
+                }
+                const qsizetype start = m_out.size();
+                m_out.resize(start + (j - i));
+                char *out = m_out.data() + start;
+                for (qsizetype k = i; k < j; ++k)
+                    *out++ = char(d[k]);
+                i = j - 1;
+            } else if (c == u'\\' || c == u'{' || c == u'}') {
+                m_out += '\\';
+                m_out += char(c);
+                m_needDelimiter = false;
+            } else if (c == u'\t') {
+                word("tab");
+            } else {
+                hexByte(uchar(c));
+            }
+            continue;
+        }
+        if (c == u'\u2028') {
+            word("line");
+        } else if (c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1' || c == u'\uFFFC') {
+            // Block, frame and object marks of QTextDocument are structure,
+            // not text.
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
+            unicode(c);
+            unicode(d[++i]);
+        } else if (QChar::isSurrogate(c)) {
+            unicode(u'\uFFFD');
+        } else if (const uchar b = cp.fromUnicode(c)) {
+            hexByte(b);
+        } else {
+            unicode(c);
+        }
+    }
+}
+
+void Writer::word(const char *w)
+{
+    m_out += '\\';
+    m_out += w;
+    m_needDelimiter = true;
+}
+
+void Writer::word(const char *w, int value)
+{
+    m_out += '\\';
+    m_out += w;
+    number(value);
+    m_needDelimiter = true;
+}
+
+void Writer::number(int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    m_out.append(buffer, result.ptr - buffer);
+}
+
+void Writer::literal(const char *s, qsizetype n)
+{
+    if (m_needDelimiter)
+        m_out += ' ';
+    m_out.append(s, n);
+    m_needDelimiter = false;
+}
+
+void Writer::hexByte(uchar b)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const char escape[4] = {'\\', '\'', kHex[b >> 4], kHex[b & 0xF]};
+    m_out.append(escape, 4);
+    m_needDelimiter = false;
+}
+
+void Writer::unicode(char16_t ch)
+{
+    // RTF's \u takes a signed 16-bit number; '?' is the fallback for readers
+    // that know no \u (\uc1).
+    m_out += "\\u";
+    number(ch > 0x7FFF ? int(ch) - 0x10000 : int(ch));
+    m_out += '?';
+    m_needDelimiter = false;
+}
+
+void Writer::openGroup()
+{
+    m_out += '{';
+    m_needDelimiter = false;
+}
+
+void Writer::closeGroup()
+{
+    m_out += '}';
+    m_needDelimiter = false;
+}
+
+} // namespace
+
+QByteArray writeRtf(const QTextDocument &doc)
+{
+    return Writer(doc, true).write();
+}
+
+QByteArray writeRtfSelection(const QTextCursor &cursor)
+{
+    QTextDocument fragment;
+    if (const QTextDocument *source = cursor.document())
+        fragment.setDefaultFont(source->defaultFont());
+    if (cursor.hasSelection()) {
+        QTextCursor insert(&fragment);
+        insert.insertFragment(cursor.selection());
+    }
+    return Writer(fragment, false).write();
+}

@@ -1,0 +1,117 @@
+#include "X11Windows.h"
+#include "config/IniFile.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+const QString kNewTitle = QStringLiteral("Новый - Lettrix v1.8.0.105");
+
+bool waitFor(const std::function<bool()> &condition, int msecs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < msecs) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
+// A copy of the program folder with the built executable in it: the program
+// addresses every file from its own folder.
+class E2eTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LETTRIX_EXECUTABLE), folder.path(QStringLiteral("Lettrix"))));
+        QFile::setPermissions(folder.path(QStringLiteral("Lettrix")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void start(QProcess &process, const QStringList &arguments = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LETTRIX_LOCK_DIR"), lockDir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(folder.path(QStringLiteral("Lettrix")), arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    static void terminate(QProcess &process)
+    {
+        ::kill(pid_t(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    QString setting(const QString &section, const QString &key) const
+    {
+        return IniFile(folder.path(QStringLiteral("Settings.ini"))).readString(section, key, QStringLiteral("<absent>"));
+    }
+
+    TempProgramFolder folder;
+    QTemporaryDir lockDir;
+};
+
+TEST_F(E2eTest, StartsBehindItsSplashAndSigtermRunsTheExitSteps)
+{
+    QProcess lettrix;
+    start(lettrix);
+    ASSERT_TRUE(waitFor([] { return x11WindowTitles().contains(kNewTitle); })) << "no main window";
+    terminate(lettrix);
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Start")), QStringLiteral("1"));
+    EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("First")), QStringLiteral("<absent>"));
+    EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("Date")), QStringLiteral("<absent>"));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Width")), QStringLiteral("641"));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")),
+              QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
+}
+
+TEST_F(E2eTest, ASecondCopyHandsItsFileToTheFirstAndEnds)
+{
+    IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("One"), true);
+    folder.write(QStringLiteral("письмо другу.txt"), "Hello");
+    const QString file = folder.path(QStringLiteral("письмо другу.txt"));
+
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(waitFor([] { return x11WindowTitles().contains(kNewTitle); })) << "no main window";
+
+    QProcess second;
+    start(second, {file});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+
+    const QString handedTitle = file + QStringLiteral(" - Lettrix v1.8.0.105");
+    EXPECT_TRUE(waitFor([&] { return x11WindowTitles().contains(handedTitle); })) << "the file was not handed over";
+    terminate(first);
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Start")), QStringLiteral("1"));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("OneBlock")), QStringLiteral("0"));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")), QStringList({QStringLiteral("Открыт файл: ") + file}));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+struct ShownMessage
+{
+    MessageKind kind;
+    QString text;
+    MessageButtons buttons;
+};
+
+// Answers every question from a script and records what was shown, so a
+// test never waits on a window. A question nobody scripted fails the test.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    QList<MessageAnswer> answers;
+    QList<ShownMessage> messages;
+    QList<FileDialogResult> openResults;
+    QList<FileDialogResult> saveResults;
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+    QList<QString> modalWindows;    // object names of windows shown modally
+    QList<int> modalResults;        // answers for them; QDialog::Rejected when none
+    std::function<void()> onMessage; // runs while a message is "shown"
+
+    QStringList texts() const;
+
+    MessageAnswer message(MessageKind kind, const QString &text, MessageButtons buttons) override;
+    FileDialogResult openFile(const FileDialogRequest &request) override;
+    FileDialogResult saveFile(const FileDialogRequest &request) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    bool setUpPrinter(QPrinter &printer, PrintDialogKind kind) override;
+    int execModal(QDialog &dialog) override;
+
+    std::optional<QFont> fontAnswer;
+    std::optional<QColor> colorAnswer;
+    bool printerAnswer = false;
+};
+
+class FakeClipboard final : public Clipboard
+{
+public:
+    QString content;
+    QString text() const override { return content; }
+    void setText(const QString &text) override { content = text; }
+};
+
+struct Balloon
+{
+    QString title;
+    QString text;
+    int msecs;
+};
+
+class FakeTray final : public TrayService
+{
+public:
+    bool available = true;
+    bool visible = false;
+    QString toolTip;
+    QMenu *menu = nullptr;
+    std::function<void(Click)> onClick;
+    QList<Balloon> balloons;
+    int hides = 0;
+
+    bool isAvailable() const override { return available; }
+    void setVisible(bool v) override { visible = v && available; }
+    bool isVisible() const override { return visible; }
+    void setToolTip(const QString &text) override { toolTip = text; }
+    void setMenu(QMenu *m) override { menu = m; }
+    void setClickHandler(std::function<void(Click)> handler) override { onClick = std::move(handler); }
+    void showBalloon(const QString &title, const QString &text, int msecs) override
+    {
+        balloons.append({title, text, msecs});
+    }
+    void hideBalloon() override { ++hides; }
+};
+
+class FakeSound final : public SoundPlayer
+{
+public:
+    QStringList played;
+    void play(const QString &wavPath) override { played << wavPath; }
+};
+
+class FakeDesktop final : public Desktop
+{
+public:
+    QList<QUrl> opened;
+    bool result = true;
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return result;
+    }
+};
+
+class FakeKeyboard final : public KeyboardLocks
+{
+public:
+    bool caps = false, num = false, scroll = false;
+    bool isOn(LockKey key) const override
+    {
+        return key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll;
+    }
+    void toggle(LockKey key) override
+    {
+        bool &state = key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll;
+        state = !state;
+    }
+};
+
+class FakeSystemInfo final : public SystemInfo
+{
+public:
+    QString user = QStringLiteral("tester");
+    QString config;
+    QString userName() const override { return user; }
+    OsVersion osVersion() const override { return {6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")}; }
+    MemoryStatus memory() const override { return {}; }
+    QString configFolder() const override { return config; }
+};
+
+class FakeInstanceLock final : public InstanceLock
+{
+public:
+    bool grant = true;
+    QStringList asked;
+    bool tryAcquire(const QString &name) override
+    {
+        asked << name;
+        return grant;
+    }
+};
+
+class ScriptedPlatform
+{
+public:
+    ScriptedDialogs dialogs;
+    FakeClipboard clipboard;
+    FakeTray tray;
+    FakeSound sound;
+    FakeDesktop desktop;
+    FakeKeyboard keyboard;
+    FakeSystemInfo system;
+    FakeInstanceLock instanceLock;
+
+    Platform platform()
+    {
+        return Platform{dialogs, clipboard, tray, sound, desktop, keyboard, system, instanceLock};
+    }
+};

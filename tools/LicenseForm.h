@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/FormWindow.h"
+
+// `TForm6`: the licence-agreement text.
+class TForm6 : public FormWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm6(AppContext &context)
+        : FormWindow(context, QStringLiteral("Form6"), QStringLiteral("Лицензия"))
+    {
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+// Qt's own dialogs (never the desktop's native ones, so the design's file
+// type names show exactly) with Russian button texts.
+class QtDialogs final : public Dialogs
+{
+public:
+    MessageAnswer message(MessageKind kind, const QString &text, MessageButtons buttons) override;
+    FileDialogResult openFile(const FileDialogRequest &request) override;
+    FileDialogResult saveFile(const FileDialogRequest &request) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    bool setUpPrinter(QPrinter &printer, PrintDialogKind kind) override;
+    int execModal(QDialog &dialog) override;
+};
+
+// Qt reads a file type's patterns from its last parentheses, separated by
+// blanks; the design's names may carry their own "(...)" with ";" lists.
+QString qtNameFilter(const FileFilter &filter);
