@@ -323,7 +323,11 @@ DocumentOptions TForm1::documentOptions() const
     return options;
 }
 
-void TForm1::counterChanged(const QString &) {}
+void TForm1::counterChanged(const QString &key)
+{
+    if (TForm3 *settings = m_context.forms.form3)
+        settings->counterChanged(key);
+}
 
 void TForm1::hideToTray()
 {

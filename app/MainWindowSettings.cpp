@@ -95,7 +95,7 @@ void readMainWindowSettings(const IniFile &ini, MainWindowSettings &s)
                             + qint64(ini.readInteger(kForm, QStringLiteral("AutoSaveInt"), 0)) * 1000;
     s.timers.autoSaveMs = int(qBound<qint64>(0, autoSave, qint64(INT_MAX)));
     s.timers.hintMs = int(qBound<qint64>(0, qint64(ini.readInteger(kForm, QStringLiteral("HintTime"), 5)) * 1000, qint64(INT_MAX)));
-    s.timers.sleepMs = ini.readInteger(kForm, QStringLiteral("SleepTime"), 12000);
+    s.timers.sleepMs = ini.readInteger(kForm, QStringLiteral("SleepTime"), 1000);
 }
 
 void writeExitSettings(IniFile &ini, const ExitState &state, const QDate &today, const QTime &now)

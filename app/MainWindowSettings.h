@@ -68,7 +68,7 @@ struct TimerIntervals
 {
     int autoSaveMs = 0; // AutoSaveMin × 60000 + AutoSaveInt × 1000
     int hintMs = 5000;  // HintTime × 1000
-    int sleepMs = 12000;
+    int sleepMs = 1000; // the main window's own default; the settings window's is 12000
 };
 
 struct MainWindowSettings
