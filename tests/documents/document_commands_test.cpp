@@ -1,0 +1,204 @@
+#include "support/ProgramFixture.h"
+
+#include "config/IniFile.h"
+#include "documents/Document.h"
+
+#include <QFile>
+#include <QTextEdit>
+
+namespace {
+
+class DocumentCommandsTest : public ProgramFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(startProgram()); }
+    void TearDown() override
+    {
+        if (program) {
+            main().document().setModified(false);
+            closeAndExit();
+        }
+    }
+    Document &doc() { return main().document(); }
+    DocumentCommands &commands() { return main().commands(); }
+    void type(const QString &text) { doc().richEdit()->insertPlainText(text); }
+    void chooseSave(const QString &name, int type)
+    {
+        services.dialogs.saveResults << FileDialogResult{true, folder.path(name), type};
+    }
+    void chooseOpen(const QString &name) { services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10}; }
+};
+
+TEST_F(DocumentCommandsTest, SaveAsAppendsTheTypesExtensionAndWritesItsFormat)
+{
+    const struct
+    {
+        const char *entered;
+        int type;
+        const char *written;
+        bool rtf;
+    } cases[] = {
+        {"letter", 1, "letter.txt", false},
+        {"letter.txt", 1, "letter.txt.txt", false},
+        {"memo", 2, "memo.rtf", true},
+        {"note", 3, "note.lxd", true},
+        {"plain name", 4, "plain name", true},
+    };
+    type(QStringLiteral("Привет"));
+    int saves = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        chooseSave(QString::fromUtf8(c.entered), c.type);
+        doc().setModified(true);
+        commands().SaveAs();
+        const QString path = folder.path(QString::fromUtf8(c.written));
+        const QByteArray bytes = folder.read(QString::fromUtf8(c.written));
+        if (c.rtf)
+            EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.left(40).toStdString();
+        else
+            EXPECT_EQ(bytes, TextCodec::toCp1251(u"Привет"));
+        EXPECT_EQ(doc().path(), path);
+        EXPECT_EQ(main().windowTitle(), path + QStringLiteral(" - Lettrix v1.8.0.105"));
+        EXPECT_FALSE(doc().isModified());
+        EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Save")), QString::number(++saves));
+        EXPECT_EQ(setting(QStringLiteral("File"), QStringLiteral("Reopen1")), path);
+        EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Save.log")).last(), QStringLiteral("Сохранён файл: ") + path);
+        EXPECT_EQ(folder.read(QStringLiteral("Files/Temp.lxd")), doc().editorContent());
+    }
+    const FileDialogRequest &request = services.dialogs.saveRequests.first();
+    EXPECT_EQ(request.title, QStringLiteral("Lettrix - Сохранить документ как:"));
+    EXPECT_EQ(request.filterIndex, 1);
+    ASSERT_EQ(request.filters.size(), 4);
+    EXPECT_EQ(request.filters[0].name, QStringLiteral("Текстовый документ (*.txt)"));
+    EXPECT_EQ(request.filters[3].name, QStringLiteral("Все файлы (*.*)"));
+    // The last chosen type is kept for the rest of the run.
+    EXPECT_EQ(services.dialogs.saveRequests.last().filterIndex, 3);
+}
+
+TEST_F(DocumentCommandsTest, SaveOfAnOpenedFileKeepsTheFormatItsExtensionNames)
+{
+    folder.write(QStringLiteral("a.txt"), TextCodec::toCp1251(u"строка\r\n"));
+    folder.write(QStringLiteral("b.rtf"), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8}\\par}");
+    chooseOpen(QStringLiteral("a.txt"));
+    commands().Open();
+    type(QStringLiteral("+"));
+    commands().Save();
+    EXPECT_EQ(folder.read(QStringLiteral("a.txt")), TextCodec::toCp1251(u"+строка\r\n"));
+
+    chooseOpen(QStringLiteral("b.rtf"));
+    commands().Open();
+    ASSERT_EQ(doc().plainText(), QStringLiteral("При"));
+    type(QStringLiteral("!"));
+    commands().Save();
+    EXPECT_TRUE(folder.read(QStringLiteral("b.rtf")).startsWith("{\\rtf1"));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Save")), QStringLiteral("2"));
+    // Save writes neither a log line nor the recent list.
+    EXPECT_TRUE(folder.logEntries(QStringLiteral("Temp/Save.log")).isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, NewAsksWithThePathAndCancelChangesNothing)
+{
+    type(QStringLiteral("черновик"));
+    services.dialogs.answers = {MessageAnswer::Cancel};
+    commands().New();
+    EXPECT_EQ(services.dialogs.texts(),
+              QStringList({QStringLiteral("Текст в файле  был изменён.\r\rСохранить изменения?")}));
+    EXPECT_EQ(doc().plainText(), QStringLiteral("черновик"));
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("New")), QStringLiteral("<absent>"));
+
+    // Yes with a cancelled Save As still clears, as the menu promises.
+    services.dialogs.answers = {MessageAnswer::Yes};
+    commands().New();
+    EXPECT_EQ(services.dialogs.saveRequests.size(), 1);
+    EXPECT_TRUE(doc().plainText().isEmpty());
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Новый - Lettrix v1.8.0.105"));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("New")), QStringLiteral("1"));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")).last(), QStringLiteral("Создание нового документа"));
+}
+
+TEST_F(DocumentCommandsTest, OpenShowsTheDesignedDialogAndACancelStillRewritesTheWorkingCopy)
+{
+    type(QStringLiteral("текущий текст"));
+    doc().setModified(false);
+    commands().Open();
+    ASSERT_EQ(services.dialogs.openRequests.size(), 1);
+    const FileDialogRequest &request = services.dialogs.openRequests.first();
+    EXPECT_EQ(request.title, QStringLiteral("Lettrix - Открыть файл:"));
+    EXPECT_EQ(request.filterIndex, 10);
+    ASSERT_EQ(request.filters.size(), 11);
+    EXPECT_EQ(request.filters[4].name, QStringLiteral("Delphi Files"));
+    EXPECT_EQ(request.filters[8].name, QStringLiteral("Интернет-страницы (*.htm;*.html,*.php)"));
+    EXPECT_EQ(request.filters[9].name, QStringLiteral("Lettrix Files"));
+    EXPECT_TRUE(folder.read(QStringLiteral("Files/Temp.lxd")).contains("\\'f2\\'e5\\'ea"));
+}
+
+TEST_F(DocumentCommandsTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
+{
+    type(QStringLiteral("моё"));
+    doc().setModified(false);
+    for (const QString &bad : {QStringLiteral("missing.txt"), QStringLiteral("Files")}) {
+        SCOPED_TRACE(bad.toStdString());
+        services.dialogs.messages.clear();
+        chooseOpen(bad);
+        commands().Open();
+        ASSERT_EQ(services.dialogs.messages.size(), 1);
+        EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
+        EXPECT_TRUE(services.dialogs.messages[0].text.contains(folder.path(bad)));
+        EXPECT_EQ(doc().plainText(), QStringLiteral("моё"));
+        EXPECT_TRUE(doc().isNew());
+    }
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Open")), QStringLiteral("<absent>"));
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndNeverCountedAsDone)
+{
+    type(QStringLiteral("важное"));
+    chooseSave(QStringLiteral("Files"), 4); // a folder: cannot be written
+    commands().SaveAs();
+    ASSERT_EQ(services.dialogs.messages.size(), 1);
+    EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_TRUE(doc().isNew());
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Save")), QStringLiteral("<absent>"));
+}
+
+TEST_F(DocumentCommandsTest, OpeningRtfDirectlyIsFormattedAndThroughTheBufferShowsItsCharacters)
+{
+    folder.write(QStringLiteral("f.rtf"), "{\\rtf1\\ansi{\\b bold}\\par}");
+    chooseOpen(QStringLiteral("f.rtf"));
+    commands().Open();
+    EXPECT_EQ(doc().plainText(), QStringLiteral("bold"));
+    QTextCursor cursor(doc().richEdit()->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+
+    IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("OpenInR"), false);
+    exitRun();
+    ASSERT_TRUE(startProgram());
+    chooseOpen(QStringLiteral("f.rtf"));
+    commands().Open();
+    EXPECT_EQ(doc().plainText(), QStringLiteral("{\\rtf1\\ansi{\\b bold}\\par}"));
+}
+
+TEST_F(DocumentCommandsTest, MsWordSuggestsANameFromTheFirstLine)
+{
+    IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("MSWord"), true);
+    exitRun();
+    ASSERT_TRUE(startProgram());
+    type(QStringLiteral("a/b:c\nвторая"));
+    commands().SaveAs();
+    ASSERT_EQ(services.dialogs.saveRequests.size(), 1);
+    EXPECT_EQ(services.dialogs.saveRequests[0].fileName, QStringLiteral("abc,вторая"));
+}
+
+TEST_F(DocumentCommandsTest, TextThatWindows1251CannotHoldIsSavedAsUtf8)
+{
+    type(QStringLiteral("Привет 中文 😀"));
+    chooseSave(QStringLiteral("world"), 1);
+    commands().SaveAs();
+    EXPECT_EQ(folder.read(QStringLiteral("world.txt")), QStringLiteral("Привет 中文 😀").toUtf8());
+}
+
+} // namespace
