@@ -28,6 +28,9 @@ constexpr int kMaxTwips = 31680;
 constexpr int kDefaultHalfPoints = 24;
 constexpr qsizetype kMaxNameLength = 256;
 constexpr int kMaxListLevels = 9;
+// QTextList re-lays out all its items whenever one joins, so a list of n items
+// costs n * n; longer runs of items go on in a new list of the same style.
+constexpr int kMaxListItems = 1000;
 
 enum class Kw : quint8 {
     // Destinations.
@@ -143,7 +146,7 @@ bool isDestination(Kw kw)
 }
 
 // Bytes that can be copied to the text as they are: printable ASCII except the
-// three RTF specials. Line ends in RTF source are not text.
+// three bytes RTF reserves. Line ends in RTF source are not text.
 constexpr std::array<bool, 256> kPlainByte = [] {
     std::array<bool, 256> t{};
     for (int b = 0x20; b < 0x80; ++b)
@@ -151,7 +154,7 @@ constexpr std::array<bool, 256> kPlainByte = [] {
     return t;
 }();
 
-constexpr std::array<bool, 256> kSpecialByte = [] {
+constexpr std::array<bool, 256> kStructureByte = [] {
     std::array<bool, 256> t{};
     t['\\'] = t['{'] = t['}'] = true;
     return t;
@@ -320,7 +323,7 @@ private:
     // Characters.
     void putChar(char16_t ch);
     void putByte(uchar byte);
-    void emit(char16_t ch);
+    void deliver(char16_t ch);
     void appendText(char16_t ch);
     void appendAscii(qsizetype from, qsizetype to);
     void flushBytes();
@@ -617,7 +620,7 @@ void Reader::text()
     if (g.dest == Dest::Skip) {
         // Pictures and other skipped data are mostly long hex runs.
         qsizetype p = m_pos + 1;
-        while (p < m_n && !kSpecialByte[m_s[p]])
+        while (p < m_n && !kStructureByte[m_s[p]])
             ++p;
         m_pos = p;
         return;
@@ -969,7 +972,7 @@ const RtfCodePage &Reader::codePage()
 void Reader::putChar(char16_t ch)
 {
     flushBytes();
-    emit(ch);
+    deliver(ch);
 }
 
 void Reader::putByte(uchar byte)
@@ -977,7 +980,7 @@ void Reader::putByte(uchar byte)
     const RtfCodePage &cp = codePage();
     if (!cp.isDoubleByte()) {
         flushBytes();
-        emit(cp.toUnicode(byte));
+        deliver(cp.toUnicode(byte));
         return;
     }
     if (!m_bytes.isEmpty() && m_bytesCp != &cp)
@@ -993,10 +996,10 @@ void Reader::flushBytes()
     const QString decoded = m_bytesCp->decode(m_bytes);
     m_bytes.clear();
     for (QChar ch : decoded)
-        emit(ch.unicode());
+        deliver(ch.unicode());
 }
 
-void Reader::emit(char16_t ch)
+void Reader::deliver(char16_t ch)
 {
     const Group &g = top();
     switch (g.dest) {
@@ -1041,11 +1044,8 @@ void Reader::emit(char16_t ch)
             endParagraph();
             return;
         }
-        if (ch == 0x0B) {
-            ch = u'\u2028';
-        } else if (ch != u'\t') {
+        if (ch == 0)
             return;
-        }
     } else if (ch == u'\u2029') {
         endParagraph();
         return;
@@ -1260,6 +1260,8 @@ QTextBlockFormat Reader::blockFormat(bool createList)
         return f;
     }
     QTextList *list = m_lists.value(key);
+    if (list && list->count() >= kMaxListItems && !(createList && m_cursor.block().textList() == list))
+        list = nullptr;
     if (!list && createList) {
         QTextListFormat listFormat;
         listFormat.setStyle(listStyle(kind));

@@ -69,6 +69,14 @@ struct FontEntry
     const RtfCodePage *codePage = nullptr;
 };
 
+// A control word ends at the first character that cannot continue it; only
+// these need the space that RTF allows as its delimiter.
+bool continuesWord(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' '
+           || c == u'-';
+}
+
 int toTwips(qreal pixels)
 {
     return std::clamp(qRound(pixels * RtfTwipsPerPixel), -31680, 31680);
@@ -383,10 +391,9 @@ void Writer::text(QStringView s, const RtfCodePage &cp)
                 qsizetype j = i + 1;
                 while (j < n && d[j] >= 0x20 && d[j] < 0x80 && d[j] != u'\\' && d[j] != u'{' && d[j] != u'}')
                     ++j;
-                if (m_needDelimiter) {
+                if (m_needDelimiter && continuesWord(c))
                     m_out += ' ';
-                    m_needDelimiter = false;
-                }
+                m_needDelimiter = false;
                 const qsizetype start = m_out.size();
                 m_out.resize(start + (j - i));
                 char *out = m_out.data() + start;
@@ -399,8 +406,9 @@ void Writer::text(QStringView s, const RtfCodePage &cp)
                 m_needDelimiter = false;
             } else if (c == u'\t') {
                 word("tab");
-            } else {
-                hexByte(uchar(c));
+            } else if (c != 0) {
+                // Not \'hh: some code pages swap control bytes (0x1A, 0x1C).
+                unicode(c);
             }
             continue;
         }
@@ -446,7 +454,7 @@ void Writer::number(int value)
 
 void Writer::literal(const char *s, qsizetype n)
 {
-    if (m_needDelimiter)
+    if (m_needDelimiter && n > 0 && continuesWord(uchar(s[0])))
         m_out += ' ';
     m_out.append(s, n);
     m_needDelimiter = false;
