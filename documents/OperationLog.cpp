@@ -1,6 +1,7 @@
 #include "documents/OperationLog.h"
 
 #include "config/TextCodec.h"
+#include "documents/LogFiles.h"
 #include "ui/Dialogs.h"
 #include "ui/RegionalFormats.h"
 
@@ -12,11 +13,11 @@ OperationLog::OperationLog(const ProgramFolder &folder, Dialogs &dialogs, Clock 
 {
 }
 
-QString OperationLog::mainLogPath(const ProgramFolder &folder) { return folder.path(QStringLiteral("Temp/Log.log")); }
+QString OperationLog::mainLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Main); }
 
-QString OperationLog::openLogPath(const ProgramFolder &folder) { return folder.path(QStringLiteral("Temp/Open.log")); }
+QString OperationLog::openLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Open); }
 
-QString OperationLog::saveLogPath(const ProgramFolder &folder) { return folder.path(QStringLiteral("Temp/Save.log")); }
+QString OperationLog::saveLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Save); }
 
 QByteArray OperationLog::formatLine(const QDateTime &when, const QString &text)
 {
