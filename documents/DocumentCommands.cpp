@@ -148,25 +148,24 @@ FileResult DocumentCommands::writeAs(const QString &path, int filterIndex)
     return filterIndex == TextType ? m_document.savePlainText(path) : m_document.saveEditor(path);
 }
 
-void DocumentCommands::Save()
+bool DocumentCommands::Save()
 {
-    if (m_document.isNew()) {
-        SaveAs();
-        return;
-    }
+    if (m_document.isNew())
+        return SaveAs();
     // A document opened in this run keeps the format its extension names;
     // after Save As the chosen file type decides.
     int type = m_saveFilter;
     if (!m_pathFromSaveAs)
         type = m_document.path().endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? TextType : AnyType;
     if (!showError(writeAs(m_document.path(), type)))
-        return;
+        return false;
     m_document.setModified(false);
     bumpCounter(QStringLiteral("Save"));
     showError(saveWorkingCopy());
+    return true;
 }
 
-void DocumentCommands::SaveAs()
+bool DocumentCommands::SaveAs()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Lettrix - Сохранить документ как:");
@@ -177,14 +176,14 @@ void DocumentCommands::SaveAs()
         request.fileName = suggestedFileName(m_document.plainText().split(QLatin1Char('\n')));
     const FileDialogResult chosen = m_dialogs.saveFile(request);
     if (!chosen.accepted)
-        return;
+        return false;
     m_saveFilter = qBound(1, chosen.filterIndex, 4);
     m_lastFolder = QFileInfo(chosen.fileName).absolutePath();
     static const char *const kExtensions[] = {"", ".txt", ".rtf", ".lxd", ""};
     // Appended as typed, even when the name already ends with it.
     const QString path = chosen.fileName + QLatin1String(kExtensions[m_saveFilter]);
     if (!showError(writeAs(path, m_saveFilter)))
-        return;
+        return false;
     m_document.setPath(path);
     m_pathFromSaveAs = true;
     m_host.setDocumentTitle(windowTitleFor(path));
@@ -193,9 +192,9 @@ void DocumentCommands::SaveAs()
     m_host.addRecentFile(path);
     if (m_host.documentOptions().autoSave)
         m_host.startAutoSave();
-    if (!m_log.appendSaveLine(path))
-        return;
-    showError(saveWorkingCopy());
+    if (m_log.appendSaveLine(path))
+        showError(saveWorkingCopy());
+    return true;
 }
 
 bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
@@ -241,4 +240,18 @@ bool DocumentCommands::openHandedOver(const QString &path)
         return false;
     m_host.stopAutoSave();
     return true;
+}
+
+bool DocumentCommands::openRecent(const QString &path)
+{
+    // A file that cannot be read leaves the document as it was.
+    if (!showError(m_document.loadDirect(path)))
+        return false;
+    m_document.setPath(path);
+    m_pathFromSaveAs = false;
+    m_host.setDocumentTitle(windowTitleFor(path));
+    bumpCounter(QStringLiteral("Open"));
+    const bool saved = showError(saveWorkingCopy());
+    m_document.setModified(false);
+    return saved;
 }

@@ -42,13 +42,17 @@ public:
 
     void New();    // N6 "Создать"
     void Open();   // N7 "Открыть..."
-    void Save();   // N8 "Сохранить"
-    void SaveAs(); // N9 "Сохранить как..."
+    // Both true when the document's file was written.
+    bool Save();   // N8 "Сохранить"
+    bool SaveAs(); // N9 "Сохранить как..."
 
     // Command-line open: directly into the editor, or through Memo1.
     bool openFromCommandLine(const QString &path, bool directly);
     // A second copy's file: always straight into the editor.
     bool openHandedOver(const QString &path);
+    // An entry of "Последние файлы": straight into the editor; the list, the
+    // last-opened path and the open log stay as they are.
+    bool openRecent(const QString &path);
 
     // "Текст в файле <path> был изменён.\r\rСохранить изменения?"; Yes saves.
     MessageAnswer askSaveWithPath();

@@ -39,6 +39,19 @@ void RecentFiles::clear()
         m_slots << QString();
 }
 
+void RecentFiles::removeMissing(const std::function<bool(const QString &)> &exists)
+{
+    QStringList captions;
+    for (int k = 0; k < SlotCount; ++k)
+        captions << caption(k);
+    for (int pass = 0; pass < SlotCount; ++pass) {
+        for (int k = 0; k < SlotCount; ++k) {
+            if (captions.at(k) != Placeholder && !exists(m_slots.at(k)))
+                remove(k);
+        }
+    }
+}
+
 QString RecentFiles::caption(int index) const
 {
     const QString &text = m_slots.at(index);

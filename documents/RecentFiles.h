@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IniFile;
 
 // The ten slots of "Последние файлы" (`Edit8`..`Edit17`), slot 1 first. A
@@ -25,6 +27,11 @@ public:
     // Slot k (0-based) out; the later ones move up; slot 10 gets the placeholder.
     void remove(int index);
     void clear();
+    // "Проверить...": ten passes over slots 1 to 10; a slot whose caption was
+    // not the placeholder when the check began and whose text is not an
+    // existing file is removed. Captions stand as they were at the start, so
+    // an entry that moves up into an empty slot's place waits for a later pass.
+    void removeMissing(const std::function<bool(const QString &)> &exists);
 
     // Menu caption of a slot: its text, or the placeholder when empty.
     QString caption(int index) const;
