@@ -1,66 +1,326 @@
 #include "config/SettingsForm.h"
 
 #include "app/AppContext.h"
-#include "config/TextCodec.h"
-#include "documents/FileIo.h"
-#include "documents/PlainText.h"
+#include "app/MainWindow.h"
+#include "config/ResetForm.h"
+#include "config/settings/AutotextPage.h"
+#include "config/settings/DocumentInfoPage.h"
+#include "config/settings/DocumentOptionsPage.h"
+#include "config/settings/FontPage.h"
+#include "config/settings/MiscPage.h"
+#include "config/settings/ParagraphPage.h"
+#include "config/settings/ProgramInfoPage.h"
+#include "config/settings/SavingPage.h"
+#include "config/settings/SettingsNodes.h"
+#include "config/settings/SoundsPage.h"
+#include "config/settings/StatisticsPage.h"
+#include "config/settings/TextPage.h"
+#include "config/settings/TrayPage.h"
+#include "config/settings/ViewPage.h"
+#include "documents/Document.h"
+#include "ui/PopUpHints.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Nodes = SettingsNodes;
 
 TForm3::TForm3(AppContext &context)
     : FormWindow(context, QStringLiteral("Form3"), QStringLiteral("Настройка - Lettrix"))
 {
-    const QString form = QStringLiteral("Form");
-    const QString tray = QStringLiteral("Tray");
-    const IniFile ini = m_context.settings.open();
-    auto folder = [&](const char *key) {
-        QString value = ini.readString(form, QLatin1String(key), m_context.folder.path(QStringLiteral("Quick Save/")));
-        return value.endsWith(QLatin1Char('/')) ? value : value + QLatin1Char('/');
-    };
-    m_effects = ini.readBool(form, QStringLiteral("Effects"), false);
-    m_saveShow = ini.readBool(form, QStringLiteral("SaveShow"), false);
-    m_sleep = ini.readBool(form, QStringLiteral("Sleep"), false);
-    m_sleepAlpha = ini.readInteger(form, QStringLiteral("SleepAlphaBlendValue"), 150);
-    m_sleepTime = ini.readInteger(form, QStringLiteral("SleepTime"), 12000);
-    m_trayClose = ini.readBool(tray, QStringLiteral("TrayClose"), false);
-    m_trayMinimize = ini.readBool(tray, QStringLiteral("Tray"), true);
-    m_trayLeft = ini.readBool(tray, QStringLiteral("Left"), false);
-    m_trayPlace = ini.readBool(tray, QStringLiteral("Visible3"), false) ? 3
-                  : ini.readBool(tray, QStringLiteral("Visible2"), false) ? 2
-                                                                           : 1;
-    m_openInR = ini.readBool(form, QStringLiteral("OpenInR"), true);
-    m_dropMode = ini.readBool(form, QStringLiteral("Drag and Drop Finish"), false) ? DropMode::Finish
-                 : ini.readBool(form, QStringLiteral("Drag and Drop Start"), false) ? DropMode::Start
-                                                                                    : DropMode::New;
-    m_enterStart = ini.readInteger(form, QStringLiteral("EnterStart"), 2);
-    m_enterFinish = ini.readInteger(form, QStringLiteral("EnterFinish"), 2);
-    m_quickSaveDir = folder("QuickSaveDir");
-    m_buferSaveDir = folder("BuferSaveDir");
-    m_transSaveDir = folder("TransSaveDir");
-    m_bufer = ini.readBool(form, QStringLiteral("Bufer"), false);
-    m_bufer2 = ini.readBool(form, QStringLiteral("Bufer2"), false);
-    m_probel = ini.readBool(form, QStringLiteral("Probel"), true);
-    m_maxLength = ini.readString(form, QStringLiteral("MaxLength"), QStringLiteral("0"));
-    m_soundClick = ini.readBool(form, QStringLiteral("SoundClick"), false);
-    m_soundClickFile = ini.readString(form, QStringLiteral("SoundClickFile"), QString());
-    if (m_soundClickFile.isEmpty())
-        m_soundClickFile = m_context.folder.path(QStringLiteral("Sound/Click.wav"));
-    m_soundExit = ini.readBool(form, QStringLiteral("SoundExit"), false);
-    m_soundExitFile = ini.readString(form, QStringLiteral("SoundExitFile"), QString());
-    if (m_soundExitFile.isEmpty())
-        m_soundExitFile = m_context.folder.path(QStringLiteral("Sound/Exit.wav"));
-    m_alphaBlend = ini.readInteger(form, QStringLiteral("AlphaBlend"), 255);
-    m_expert = ini.readBool(form, QStringLiteral("Expert"), false);
-    m_msWord = ini.readBool(form, QStringLiteral("MSWord"), false);
-    m_autoSave = ini.readBool(form, QStringLiteral("AutoSave"), false);
-    m_hintE = ini.readBool(form, QStringLiteral("HintE"), false);
-    for (int k = 0; k < 6; ++k) {
-        m_autoTextNames[k] = ini.readString(form, QStringLiteral("AutoText") + QString::number(k + 1),
-                                            QStringLiteral("Короткое имя..."));
-        QByteArray bytes;
-        if (readWholeFile(m_context.folder.path(QStringLiteral("Files/Text%1.lxd").arg(k + 1)), bytes).ok)
-            m_autoTexts[k] = decodePlainText(bytes).text;
+    resize(820, 600);
+    auto *layout = new QVBoxLayout(this);
+    auto *body = new QHBoxLayout;
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setFixedWidth(170);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("Pages"));
+    for (int node = 0; node < Nodes::Count; ++node) {
+        m_pages[node] = createPage(node);
+        auto *scroll = new QScrollArea(m_stack);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(m_pages[node]);
+        m_stack->addWidget(scroll);
+    }
+    createTree();
+    body->addWidget(m_tree);
+    body->addWidget(m_stack, 1);
+    layout->addLayout(body, 1);
+    createBottomBar(layout);
+    setFadeQuery([this] { return effects(); });
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+SettingsPage *TForm3::createPage(int node)
+{
+    AppContext &c = m_context;
+    switch (node) {
+    case Nodes::Root:
+        return new TextPage(c, node, QStringLiteral("Настройка программы..."));
+    case Nodes::General:
+        return m_general = new GeneralPage(c);
+    case Nodes::View:
+    case Nodes::Document:
+    case Nodes::User:
+        return new TextPage(c, node, QStringLiteral("Выберите, пожалуйста, вкладку..."));
+    case Nodes::ViewGeneral:
+        return m_view = new ViewPage(c);
+    case Nodes::ViewFont:
+        return new FontPage(c);
+    case Nodes::DocumentSaving:
+        return m_saving = new SavingPage(c);
+    case Nodes::DocumentParagraph:
+        return m_paragraph = new ParagraphPage(c);
+    case Nodes::DocumentAutotext:
+        return m_autotext = new AutotextPage(c);
+    case Nodes::DocumentOptions:
+        return m_documentOptions = new DocumentOptionsPage(c);
+    case Nodes::DocumentInfo:
+        return m_documentInfo = new DocumentInfoPage(c);
+    case Nodes::UserAdd:
+    case Nodes::UserEdit:
+        return new TextPage(c, node, QStringLiteral("Данная вкладка находится на стадии разработки..."));
+    case Nodes::Tray:
+        return m_tray = new TrayPage(c);
+    case Nodes::Sounds:
+        return m_sounds = new SoundsPage(c);
+    case Nodes::Statistics:
+        return m_statistics = new StatisticsPage(c);
+    case Nodes::Misc:
+        return m_misc = new MiscPage(c);
+    case Nodes::ProgramInfo:
+        return m_programInfo = new ProgramInfoPage(c);
+    default:
+        // The menu-style, tool-bar, hot-key, menu-item and association pages.
+        return new TextPage(c, node, Nodes::windowCaption(node));
     }
 }
 
-QString TForm3::autoTextName(int slot) const { return slot >= 1 && slot <= 6 ? m_autoTextNames[slot - 1] : QString(); }
+void TForm3::createTree()
+{
+    m_tree->setHeaderHidden(true);
+    m_tree->setItemsExpandable(false);
+    m_tree->setRootIsDecorated(false);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int node = 0; node < Nodes::Count; ++node) {
+        const int up = Nodes::parent(node);
+        auto *item = up < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_items[up]);
+        item->setText(0, Nodes::caption(node));
+        item->setData(0, Qt::UserRole, node);
+        m_items[node] = item;
+    }
+    m_tree->expandAll();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current)
+            showNode(current->data(0, Qt::UserRole).toInt());
+    });
+}
 
-QString TForm3::autoTextContent(int slot) const { return slot >= 1 && slot <= 6 ? m_autoTexts[slot - 1] : QString(); }
+void TForm3::createBottomBar(QBoxLayout *layout)
+{
+    auto *bar = new QHBoxLayout;
+    auto *defaults = new QPushButton(QStringLiteral("По умолчанию"), this);
+    defaults->setObjectName(QStringLiteral("DefaultsButton"));
+    defaults->setToolTip(QStringLiteral("Сбросить все настройки на начальные"));
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        if (m_context.forms.form4)
+            m_context.platform.dialogs.execModal(*m_context.forms.form4);
+    });
+    m_hotKeyAccept = new QPushButton(QStringLiteral("Принять"), this);
+    m_hotKeyAccept->setObjectName(QStringLiteral("HotKeyAccept"));
+    m_hotKeyAccept->setToolTip(QStringLiteral("Принять настройки горячих клавиш"));
+    m_toolBarAccept = new QPushButton(QStringLiteral("Принять"), this);
+    m_toolBarAccept->setObjectName(QStringLiteral("ToolBarAccept"));
+    m_toolBarAccept->setToolTip(QStringLiteral("Принять настройки Tool Bar'ов"));
+    for (QPushButton *accept : {m_hotKeyAccept, m_toolBarAccept}) {
+        // Their pages are not built yet.
+        accept->setEnabled(false);
+        accept->setVisible(false);
+    }
+    auto *close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setToolTip(QStringLiteral("Закрыть окно настроек"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(defaults);
+    bar->addStretch();
+    bar->addWidget(m_hotKeyAccept);
+    bar->addWidget(m_toolBarAccept);
+    bar->addWidget(close);
+    layout->addLayout(bar);
+}
+
+void TForm3::FormCreate()
+{
+    IniFile ini = m_context.settings.open();
+    m_statistics->load(ini);
+    m_autotext->load(ini);
+    m_sounds->load(ini);
+    m_view->load(ini);
+    m_documentOptions->load(ini);
+    m_saving->load(ini);
+    m_tray->load(ini);
+    m_misc->load(ini);
+    m_general->load(ini);
+    m_paragraph->load(ini);
+    if (m_paragraph->useIndents()) {
+        // Giving the empty editor its indents is no change of the document.
+        TForm1 *main = m_context.forms.form1;
+        const bool modified = main && main->document().isModified();
+        m_paragraph->applyIndents();
+        if (main)
+            main->document().setModified(modified);
+    }
+    m_view->loadTransparency(ini);
+    m_programInfo->load(ini);
+    m_autotext->loadTexts();
+    m_tray->applyToTray();
+    selectNode(Nodes::General);
+    selectNode(Nodes::Root);
+    m_statistics->setThisStart(m_context.clock());
+    m_saving->loadFolders(ini);
+    for (SettingsPage *page : m_pages)
+        page->setAcceptEnabled(false);
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    FormShow();
+    FormWindow::showEvent(event);
+}
+
+void TForm3::FormShow()
+{
+    m_documentInfo->refreshFontFields();
+    m_view->syncSliderFromBar();
+    const int node = Nodes::nodeForWindowCaption(windowTitle());
+    if (node >= 0)
+        m_tree->setCurrentItem(m_items[node]);
+}
+
+void TForm3::showSettings()
+{
+    // Pop-up hints as the main window has them.
+    if (TForm1 *main = m_context.forms.form1)
+        setPopUpHints(this, main->popUpHints());
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::showPage(int node)
+{
+    selectNode(node);
+    showSettings();
+}
+
+void TForm3::selectNode(int node)
+{
+    if (node < 0 || node >= Nodes::Count)
+        return;
+    if (m_tree->currentItem() == m_items[node])
+        showNode(node);
+    else
+        m_tree->setCurrentItem(m_items[node]);
+}
+
+int TForm3::currentNode() const { return m_stack->currentIndex(); }
+
+void TForm3::showNode(int node)
+{
+    m_stack->setCurrentIndex(node);
+    setWindowTitle(Nodes::windowCaption(node));
+    m_hotKeyAccept->setVisible(node == Nodes::HotKeys);
+    m_toolBarAccept->setVisible(node == Nodes::ToolBar);
+    if (node == Nodes::DocumentInfo)
+        refreshDocumentInfo();
+}
+
+void TForm3::acceptPage(int node)
+{
+    if (node >= 0 && node < Nodes::Count)
+        m_pages[node]->accept();
+}
+
+bool TForm3::acceptEnabled(int node) const { return node >= 0 && node < Nodes::Count && m_pages[node]->acceptEnabled(); }
+
+void TForm3::refreshDocumentInfo()
+{
+    m_documentInfo->refreshFontFields();
+    m_documentInfo->refreshFileHealth();
+}
+
+void TForm3::menuItemToggled(const QString &item, bool on)
+{
+    if (!m_view->followMenuItem(item, on))
+        m_documentOptions->followMenuItem(item, on);
+}
+
+void TForm3::probelSetElsewhere(bool on) { m_misc->followProbel(on); }
+
+void TForm3::FormDestroy()
+{
+    {
+        IniFile ini = m_context.settings.open();
+        m_autotext->writeNames(ini);
+        m_programInfo->writeUserLine(ini);
+    }
+    QStringList errors;
+    if (!m_autotext->saveTexts(&errors))
+        m_context.platform.dialogs.notify(MessageKind::Error, errors.join(QLatin1Char('\r')));
+    // No earlier text stays on the clipboard once the program is gone.
+    if (clearClipboardAtExit())
+        m_context.platform.clipboard.setText(QStringLiteral(" "));
+}
+
+bool TForm3::effects() const { return m_misc->effects(); }
+bool TForm3::saveShow() const { return m_general->saveShow(); }
+bool TForm3::sleepMode() const { return m_documentOptions->sleepMode(); }
+int TForm3::sleepAlphaBlendValue() const { return m_documentOptions->sleepAlphaBlendValue(); }
+int TForm3::sleepTime() const { return m_documentOptions->sleepTime(); }
+bool TForm3::trayClose() const { return m_tray->trayClose(); }
+void TForm3::setTrayClose(bool on) { m_tray->setTrayClose(on); }
+bool TForm3::trayMinimize() const { return m_tray->trayMinimize(); }
+bool TForm3::trayLeftClick() const { return m_tray->trayLeftClick(); }
+int TForm3::trayPlace() const { return m_tray->trayPlace(); }
+bool TForm3::loadDirectly() const { return m_documentOptions->loadDirectly(); }
+TForm3::DropMode TForm3::dropMode() const { return m_general->dropMode(); }
+int TForm3::enterStart() const { return m_general->enterStart(); }
+int TForm3::enterFinish() const { return m_general->enterFinish(); }
+QString TForm3::quickSaveDir() const { return m_saving->quickSaveDir(); }
+QString TForm3::buferSaveDir() const { return m_saving->buferSaveDir(); }
+QString TForm3::transSaveDir() const { return m_saving->transSaveDir(); }
+bool TForm3::clearClipboardAtExit() const { return m_misc->clearClipboardAtExit(); }
+bool TForm3::autoCopySelection() const { return m_misc->autoCopySelection(); }
+bool TForm3::probel() const { return m_misc->probel(); }
+QString TForm3::maxLengthText() const { return m_documentOptions->maxLengthText(); }
+void TForm3::setMaxLengthText(const QString &text) { m_documentOptions->setMaxLengthText(text); }
+bool TForm3::soundClick() const { return m_sounds->soundClick(); }
+QString TForm3::soundClickFile() const { return m_sounds->soundClickFile(); }
+bool TForm3::soundExit() const { return m_sounds->soundExit(); }
+QString TForm3::soundExitFile() const { return m_sounds->soundExitFile(); }
+int TForm3::transparency() const { return m_view->transparency(); }
+bool TForm3::expert() const { return m_general->expert(); }
+bool TForm3::msWord() const { return m_saving->msWord(); }
+bool TForm3::autoSave() const { return m_saving->autoSave(); }
+int TForm3::autoSaveMinutes() const { return m_saving->autoSaveMinutes(); }
+int TForm3::autoSaveSeconds() const { return m_saving->autoSaveSeconds(); }
+int TForm3::hintTime() const { return m_general->hintTime(); }
+TForm3::HintMode TForm3::hintMode() const { return m_general->hintMode(); }
+bool TForm3::wordWrap() const { return m_documentOptions->wordWrap(); }
+bool TForm3::readOnly() const { return m_documentOptions->readOnly(); }
+bool TForm3::oneCopy() const { return m_misc->oneCopy(); }
+QString TForm3::autoTextName(int slot) const { return m_autotext->name(slot); }
+QString TForm3::autoTextContent(int slot) const { return m_autotext->content(slot); }
+void TForm3::counterChanged(const QString &key) { m_statistics->counterChanged(key); }
+QString TForm3::counter(const QString &key) const { return m_statistics->shown(key); }
+void TForm3::setUserLineVisible(bool visible) { m_programInfo->setUserLineVisible(visible); }
+bool TForm3::userLineVisible() const { return m_programInfo->userLineVisible(); }

@@ -1,89 +1,140 @@
 #pragma once
 
 #include "app/FormWindow.h"
+#include "config/settings/GeneralPage.h"
 
 #include <QString>
 
+#include <array>
+
+class AutotextPage;
+class DocumentInfoPage;
+class DocumentOptionsPage;
+class MiscPage;
+class ParagraphPage;
+class ProgramInfoPage;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SavingPage;
+class SettingsPage;
+class SoundsPage;
+class StatisticsPage;
+class TrayPage;
+class ViewPage;
+
 // `TForm3`, "Настройка - Lettrix": the settings window and the program's
 // live option store. Other windows ask it through these queries instead of
-// re-reading Settings.ini; the names follow the keys that back them.
+// re-reading Settings.ini; each answers from the page's controls as they are
+// now, and is named after the key behind it. The pages live in
+// config/settings/; this class is the frame: the tree, the bottom bar and
+// the window's creation, showing, closing and destruction.
 class TForm3 : public FormWindow
 {
     Q_OBJECT
 public:
-    enum class DropMode { New, Start, Finish };
+    using DropMode = GeneralPage::DropMode;
+    using HintMode = GeneralPage::HintMode;
 
     explicit TForm3(AppContext &context);
+    ~TForm3() override;
 
-    bool effects() const { return m_effects; }                    // Effects
-    bool saveShow() const { return m_saveShow; }                  // SaveShow: no balloon after an autosave
-    bool sleepMode() const { return m_sleep; }                    // Sleep
-    int sleepAlphaBlendValue() const { return m_sleepAlpha; }     // SleepAlphaBlendValue
-    int sleepTime() const { return m_sleepTime; }                 // SleepTime, ms
-    bool trayClose() const { return m_trayClose; }                // [Tray] TrayClose
-    void setTrayClose(bool on) { m_trayClose = on; }              // the tray menu's "Выход" turns it off
-    bool trayMinimize() const { return m_trayMinimize; }          // [Tray] Tray
-    bool trayLeftClick() const { return m_trayLeft; }             // [Tray] Left
-    int trayPlace() const { return m_trayPlace; }                 // 1..3: [Tray] Visible1..Visible3
-    bool loadDirectly() const { return m_openInR; }               // OpenInR ("Напрямую")
-    DropMode dropMode() const { return m_dropMode; }              // "Drag and Drop ..."
-    int enterStart() const { return m_enterStart; }               // EnterStart
-    int enterFinish() const { return m_enterFinish; }             // EnterFinish
-    QString quickSaveDir() const { return m_quickSaveDir; }       // QuickSaveDir, ends with "/"
-    QString buferSaveDir() const { return m_buferSaveDir; }       // BuferSaveDir, ends with "/"
-    QString transSaveDir() const { return m_transSaveDir; }       // TransSaveDir, ends with "/"
-    bool clearClipboardAtExit() const { return m_bufer; }         // Bufer
-    bool autoCopySelection() const { return m_bufer2; }           // Bufer2
-    bool probel() const { return m_probel; }                      // Probel
+    bool effects() const;                        // Effects
+    bool saveShow() const;                       // SaveShow: no balloon after an autosave
+    bool sleepMode() const;                      // Sleep
+    int sleepAlphaBlendValue() const;            // SleepAlphaBlendValue
+    int sleepTime() const;                       // SleepTime, ms
+    bool trayClose() const;                      // [Tray] TrayClose
+    void setTrayClose(bool on);                  // the tray menu's "Выход" turns it off
+    bool trayMinimize() const;                   // [Tray] Tray
+    bool trayLeftClick() const;                  // [Tray] Left
+    int trayPlace() const;                       // 1..3: [Tray] Visible1..Visible3
+    bool loadDirectly() const;                   // OpenInR ("Напрямую")
+    DropMode dropMode() const;                   // "Drag and Drop ..."
+    int enterStart() const;                      // EnterStart
+    int enterFinish() const;                     // EnterFinish
+    QString quickSaveDir() const;                // QuickSaveDir, ends with "/"
+    QString buferSaveDir() const;                // BuferSaveDir, ends with "/"
+    QString transSaveDir() const;                // TransSaveDir, ends with "/"
+    bool clearClipboardAtExit() const;           // Bufer
+    bool autoCopySelection() const;              // Bufer2
+    bool probel() const;                         // Probel
     // MaxLength: the field's text, "0" when it was left empty.
-    QString maxLengthText() const { return m_maxLength; }
-    void setMaxLengthText(const QString &text) { m_maxLength = text; }
-    bool soundClick() const { return m_soundClick; }              // SoundClick
-    QString soundClickFile() const { return m_soundClickFile; }   // SoundClickFile
-    bool soundExit() const { return m_soundExit; }                // SoundExit
-    QString soundExitFile() const { return m_soundExitFile; }     // SoundExitFile
-    int transparency() const { return m_alphaBlend; }             // the slider, 55..255 (AlphaBlend)
-    bool expert() const { return m_expert; }                      // Expert
-    bool msWord() const { return m_msWord; }                      // MSWord ("Принцип MS Word'а")
-    bool autoSave() const { return m_autoSave; }                  // AutoSave
-    QString autoTextName(int slot) const;                         // AutoText1..6, slot 1..6
-    QString autoTextContent(int slot) const;                      // Files/Text1..6.lxd
+    QString maxLengthText() const;
+    void setMaxLengthText(const QString &text);
+    bool soundClick() const;                     // SoundClick
+    QString soundClickFile() const;              // SoundClickFile
+    bool soundExit() const;                      // SoundExit
+    QString soundExitFile() const;               // SoundExitFile
+    int transparency() const;                    // the slider, 55..255 (AlphaBlend)
+    bool expert() const;                         // Expert
+    bool msWord() const;                         // MSWord ("Принцип MS Word'а")
+    bool autoSave() const;                       // AutoSave
+    int autoSaveMinutes() const;                 // AutoSaveMin
+    int autoSaveSeconds() const;                 // AutoSaveInt
+    int hintTime() const;                        // HintTime, seconds
+    HintMode hintMode() const;                   // HintOnStatusBar / HintStandart / HintAll
+    bool wordWrap() const;                       // Perenos
+    bool readOnly() const;                       // ReadOnly
+    bool oneCopy() const;                        // One
+    QString autoTextName(int slot) const;        // AutoText1..6, slot 1..6
+    QString autoTextContent(int slot) const;     // Files/Text1..6.lxd, lines joined by "\n"
     // A statistics counter of [Form] grew somewhere: show the stored value.
-    void counterChanged(const QString &key) {}
+    void counterChanged(const QString &key);
+    // What the statistics page shows for a counter or date key.
+    QString counter(const QString &key) const;
     // The information page's "Пользователь: " line (HintE).
-    void setUserLineVisible(bool visible) { m_hintE = visible; }
-    bool userLineVisible() const { return m_hintE; }
+    void setUserLineVisible(bool visible);
+    bool userLineVisible() const;
+
+    // Shows the window on the page shown last ("Настройка...").
+    void showSettings();
+    // Shows the window on one page (the paragraph command, the custom items).
+    void showPage(int node);
+    void selectNode(int node);
+    int currentNode() const;
+    // A page's "Принять", as the reset drives it. Nothing for pages without one.
+    void acceptPage(int node);
+    bool acceptEnabled(int node) const;
+    // The document-information page's two "Обновить".
+    void refreshDocumentInfo();
+    // The main window's check item was clicked (N19, N226, N51, N229,
+    // N231..N234, N20, N50): its box follows and that page has nothing to accept.
+    void menuItemToggled(const QString &item, bool on);
+    // The formats window changed and stored "Пробел до...".
+    void probelSetElsewhere(bool on);
+
+    void FormDestroy() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    bool m_effects = false;
-    bool m_saveShow = false;
-    bool m_sleep = false;
-    int m_sleepAlpha = 150;
-    int m_sleepTime = 12000;
-    bool m_trayClose = false;
-    bool m_trayMinimize = true;
-    bool m_trayLeft = false;
-    int m_trayPlace = 1;
-    bool m_openInR = true;
-    DropMode m_dropMode = DropMode::New;
-    int m_enterStart = 2;
-    int m_enterFinish = 2;
-    QString m_quickSaveDir;
-    QString m_buferSaveDir;
-    QString m_transSaveDir;
-    bool m_bufer = false;
-    bool m_bufer2 = false;
-    bool m_probel = true;
-    QString m_maxLength = QStringLiteral("0");
-    bool m_soundClick = false;
-    QString m_soundClickFile;
-    bool m_soundExit = false;
-    QString m_soundExitFile;
-    int m_alphaBlend = 255;
-    bool m_expert = false;
-    bool m_msWord = false;
-    bool m_autoSave = false;
-    QString m_autoTextNames[6];
-    QString m_autoTexts[6];
-    bool m_hintE = false;
+    SettingsPage *createPage(int node);
+    void createTree();
+    void createBottomBar(class QBoxLayout *layout);
+    void FormCreate();
+    void FormShow();
+    void showNode(int node);
+
+    QTreeWidget *m_tree = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    std::array<SettingsPage *, 24> m_pages{};
+    std::array<QTreeWidgetItem *, 24> m_items{};
+    QPushButton *m_hotKeyAccept = nullptr;
+    QPushButton *m_toolBarAccept = nullptr;
+
+    GeneralPage *m_general = nullptr;
+    ViewPage *m_view = nullptr;
+    SavingPage *m_saving = nullptr;
+    ParagraphPage *m_paragraph = nullptr;
+    AutotextPage *m_autotext = nullptr;
+    DocumentOptionsPage *m_documentOptions = nullptr;
+    DocumentInfoPage *m_documentInfo = nullptr;
+    TrayPage *m_tray = nullptr;
+    SoundsPage *m_sounds = nullptr;
+    StatisticsPage *m_statistics = nullptr;
+    MiscPage *m_misc = nullptr;
+    ProgramInfoPage *m_programInfo = nullptr;
 };

@@ -1,0 +1,174 @@
+#include "config/settings/DocumentOptionsPage.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "config/settings/SettingsNodes.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+constexpr int kSleepAlpha = 150;
+constexpr int kSleepTime = 12000;
+} // namespace
+
+DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentOptions)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    QGroupBox *show = group(QStringLiteral("Настройка отображения текста:"));
+    auto *showLayout = new QVBoxLayout(show);
+    m_perenos = check(QStringLiteral("Perenos"), QStringLiteral("Выполнять перенос по словам"),
+                      QStringLiteral("Переносить строки по словам по ширине окна"));
+    m_perenos->setChecked(true);
+    m_readOnly = check(QStringLiteral("ReadOnly"), QStringLiteral("Только чтение"),
+                       QStringLiteral("Запретить изменение документа"));
+    connect(m_perenos, &QCheckBox::toggled, this, [this](bool on) {
+        if (TForm1 *main = mainWindow())
+            main->setViewSwitch(QStringLiteral("N20"), on);
+    });
+    connect(m_readOnly, &QCheckBox::toggled, this, [this](bool on) {
+        if (TForm1 *main = mainWindow())
+            main->setViewSwitch(QStringLiteral("N50"), on);
+    });
+    showLayout->addWidget(m_perenos);
+    showLayout->addWidget(m_readOnly);
+    layout->addWidget(show);
+
+    QGroupBox *limit = group(QStringLiteral("Максимальное количество символов в тексте:"));
+    auto *limitLayout = new QGridLayout(limit);
+    m_maxLength = edit(QStringLiteral("MaxLength"), QStringLiteral("0"),
+                       QStringLiteral("Сколько знаков можно набрать в документе (0 - без ограничения)"));
+    m_maxLength->setMaxLength(9);
+    m_maxLength->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
+    connect(m_maxLength, &QLineEdit::editingFinished, this, [this] {
+        if (m_maxLength->text().isEmpty())
+            m_maxLength->setText(QStringLiteral("0"));
+    });
+    QPushButton *noLimit = button(QStringLiteral("MaxLengthReset"), QStringLiteral("Сбросить ограничение"),
+                                  QStringLiteral("Снять ограничение на количество символов"));
+    connect(noLimit, &QPushButton::clicked, this, [this] { m_maxLength->setText(QStringLiteral("0")); });
+    limitLayout->addWidget(new QLabel(QStringLiteral("Ограничение в:"), this), 0, 0);
+    limitLayout->addWidget(m_maxLength, 0, 1);
+    limitLayout->addWidget(new QLabel(QStringLiteral("знаков"), this), 0, 2);
+    limitLayout->addWidget(noLimit, 1, 0, 1, 3);
+    limitLayout->setColumnStretch(3, 1);
+    layout->addWidget(limit);
+
+    QGroupBox *sleep = group(QStringLiteral("Спящий режим:"));
+    auto *sleepLayout = new QGridLayout(sleep);
+    m_sleep = check(QStringLiteral("Sleep"), QStringLiteral("Использовать спящий режим"),
+                    QStringLiteral("Делать главное окно прозрачнее, когда мышь покинула его"));
+    m_sleepAlpha = spin(QStringLiteral("SleepAlphaBlendValue"), 0, 255, kSleepAlpha,
+                        QStringLiteral("Прозрачность окна в спящем режиме"));
+    m_sleepTime = spin(QStringLiteral("SleepTime"), 1000, 30000, kSleepTime,
+                       QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
+    m_sleepTime->setSingleStep(100);
+    m_sleepAlpha->setEnabled(false);
+    m_sleepTime->setEnabled(false);
+    connect(m_sleep, &QCheckBox::toggled, this, [this](bool on) {
+        m_sleepAlpha->setEnabled(on);
+        m_sleepTime->setEnabled(on);
+    });
+    QPushButton *clear = button(QStringLiteral("SleepReset"), QStringLiteral("Очистить настройку"),
+                                QStringLiteral("Вернуть прозрачность и время по умолчанию"));
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_sleepAlpha->setValue(kSleepAlpha);
+        m_sleepTime->setValue(kSleepTime);
+    });
+    sleepLayout->addWidget(m_sleep, 0, 0, 1, 2);
+    sleepLayout->addWidget(new QLabel(QStringLiteral("Прозрачность:"), this), 1, 0);
+    sleepLayout->addWidget(m_sleepAlpha, 1, 1);
+    sleepLayout->addWidget(new QLabel(QStringLiteral("Время:"), this), 2, 0);
+    sleepLayout->addWidget(m_sleepTime, 2, 1);
+    sleepLayout->addWidget(clear, 3, 0, 1, 2);
+    sleepLayout->setColumnStretch(2, 1);
+    layout->addWidget(sleep);
+
+    QGroupBox *loading = group(QStringLiteral("Загрузка документа:"));
+    auto *loadingLayout = new QVBoxLayout(loading);
+    m_openInR = radio(QStringLiteral("OpenInR"), QStringLiteral("Напрямую"),
+                      QStringLiteral("Загружать документ прямо в редактор"));
+    m_openInM = radio(QStringLiteral("OpenInM"), QStringLiteral("Через посредника"),
+                      QStringLiteral("Загружать документ через посредника: открытие длится вдвое дольше, "
+                                     "но нужно для некоторых видов документов"));
+    m_openInR->setChecked(true);
+    loadingLayout->addWidget(m_openInR);
+    loadingLayout->addWidget(m_openInM);
+    layout->addWidget(loading);
+    layout->addStretch();
+    addAcceptButton(layout);
+}
+
+void DocumentOptionsPage::load(const IniFile &ini)
+{
+    m_perenos->setChecked(ini.readBool(kForm, QStringLiteral("Perenos"), m_perenos->isChecked()));
+    m_readOnly->setChecked(ini.readBool(kForm, QStringLiteral("ReadOnly"), m_readOnly->isChecked()));
+    // Loading goes directly only while "OpenInR" says so and "OpenInM" does
+    // not also claim it.
+    const bool direct = ini.readBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
+    const bool throughBuffer = ini.readBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
+    (direct && !throughBuffer ? m_openInR : m_openInM)->setChecked(true);
+    m_sleepAlpha->setValue(ini.readInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), m_sleepAlpha->value()));
+    m_sleepTime->setValue(ini.readInteger(kForm, QStringLiteral("SleepTime"), m_sleepTime->value()));
+    m_sleep->setChecked(ini.readBool(kForm, QStringLiteral("Sleep"), m_sleep->isChecked()));
+    // Only what the field itself would let through.
+    QString limit = ini.readString(kForm, QStringLiteral("MaxLength"), m_maxLength->text()).trimmed();
+    int pos = 0;
+    if (m_maxLength->validator()->validate(limit, pos) != QValidator::Acceptable)
+        limit = QStringLiteral("0");
+    m_maxLength->setText(limit);
+}
+
+void DocumentOptionsPage::accept()
+{
+    {
+        IniFile ini = m_context.settings.open();
+        ini.writeBool(kForm, QStringLiteral("ReadOnly"), readOnly());
+        ini.writeBool(kForm, QStringLiteral("Perenos"), wordWrap());
+        ini.writeBool(kForm, QStringLiteral("Sleep"), sleepMode());
+        ini.writeString(kForm, QStringLiteral("MaxLength"), maxLengthText());
+        ini.writeInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), sleepAlphaBlendValue());
+        ini.writeInteger(kForm, QStringLiteral("SleepTime"), sleepTime());
+        ini.writeBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
+        ini.writeBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
+    }
+    if (TForm1 *main = mainWindow())
+        main->timer(4)->setInterval(sleepTime());
+    setAcceptEnabled(false);
+}
+
+bool DocumentOptionsPage::followMenuItem(const QString &item, bool on)
+{
+    QCheckBox *box = item == QLatin1String("N20") ? m_perenos : item == QLatin1String("N50") ? m_readOnly : nullptr;
+    if (!box)
+        return false;
+    box->setChecked(on);
+    setAcceptEnabled(false);
+    return true;
+}
+
+bool DocumentOptionsPage::wordWrap() const { return m_perenos->isChecked(); }
+bool DocumentOptionsPage::readOnly() const { return m_readOnly->isChecked(); }
+
+QString DocumentOptionsPage::maxLengthText() const
+{
+    return m_maxLength->text().isEmpty() ? QStringLiteral("0") : m_maxLength->text();
+}
+
+void DocumentOptionsPage::setMaxLengthText(const QString &text) { m_maxLength->setText(text); }
+bool DocumentOptionsPage::sleepMode() const { return m_sleep->isChecked(); }
+int DocumentOptionsPage::sleepAlphaBlendValue() const { return m_sleepAlpha->value(); }
+int DocumentOptionsPage::sleepTime() const { return m_sleepTime->value(); }
+bool DocumentOptionsPage::loadDirectly() const { return m_openInR->isChecked(); }

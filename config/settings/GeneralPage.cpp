@@ -1,0 +1,158 @@
+#include "config/settings/GeneralPage.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "config/settings/SettingsNodes.h"
+#include "config/settings/SettingsRules.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+const QString kEmptyLinesHint = QStringLiteral("Количество пустых строчек между объектами объединения");
+} // namespace
+
+GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNodes::General)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    QGroupBox *expert = group(QStringLiteral("Режим эксперта:"));
+    m_expert = check(QStringLiteral("Expert"), QStringLiteral("Включить режим эксперта"),
+                     QStringLiteral("Показать пункт меню \"Обновление...\" и его кнопку"));
+    (new QVBoxLayout(expert))->addWidget(m_expert);
+    layout->addWidget(expert);
+
+    QGroupBox *hints = group(QStringLiteral("Подсказки:"));
+    auto *hintsLayout = new QGridLayout(hints);
+    m_hintTime = spin(QStringLiteral("HintTime"), 1, 60, 5, QStringLiteral("Через сколько секунд убрать подсказку в трее"));
+    m_hintUnit = new QLabel(SettingsRules::secondsWord(5), this);
+    m_hintUnit->setObjectName(QStringLiteral("HintTimeUnit"));
+    connect(m_hintTime, &QSpinBox::valueChanged, this,
+            [this](int seconds) { m_hintUnit->setText(SettingsRules::secondsWord(seconds)); });
+    m_saveShow = check(QStringLiteral("SaveShow"), QStringLiteral("Отключить уведомления при автосохранении..."),
+                       QStringLiteral("Не показывать подсказку в трее после автосохранения"));
+    hintsLayout->addWidget(new QLabel(QStringLiteral("Убрать подсказку в трее через:"), this), 0, 0);
+    hintsLayout->addWidget(m_hintTime, 0, 1);
+    hintsLayout->addWidget(m_hintUnit, 0, 2);
+    hintsLayout->addWidget(m_saveShow, 1, 0, 1, 3);
+    hintsLayout->setColumnStretch(3, 1);
+    layout->addWidget(hints);
+
+    QGroupBox *drop = group(QStringLiteral("Drag and Drop:"));
+    auto *dropLayout = new QGridLayout(drop);
+    m_dropNew = radio(QStringLiteral("Drag and Drop New"), QStringLiteral("Открыть в новом документе..."),
+                      QStringLiteral("Открыть перетащенный файл как документ"));
+    m_dropStart = radio(QStringLiteral("Drag and Drop Start"), QStringLiteral("Добавить в начало текущего документа..."),
+                        QStringLiteral("Вставить текст перетащенного файла перед текстом документа"));
+    m_dropFinish = radio(QStringLiteral("Drag and Drop Finish"), QStringLiteral("Добавить в конец текущего документа..."),
+                         QStringLiteral("Вставить текст перетащенного файла после текста документа"));
+    m_dropNew->setChecked(true);
+    m_enterStart = spin(QStringLiteral("EnterStart"), 0, 10, 2, kEmptyLinesHint);
+    m_enterFinish = spin(QStringLiteral("EnterFinish"), 0, 10, 2, kEmptyLinesHint);
+    dropLayout->addWidget(m_dropNew, 0, 0);
+    dropLayout->addWidget(m_dropStart, 1, 0);
+    dropLayout->addWidget(m_enterStart, 1, 1);
+    dropLayout->addWidget(new QLabel(QStringLiteral("- количество пустых строчек"), this), 1, 2);
+    dropLayout->addWidget(m_dropFinish, 2, 0);
+    dropLayout->addWidget(m_enterFinish, 2, 1);
+    dropLayout->addWidget(new QLabel(QStringLiteral("- количество пустых строчек"), this), 2, 2);
+    dropLayout->setColumnStretch(3, 1);
+    layout->addWidget(drop);
+
+    QGroupBox *hintMode = group(QStringLiteral("Хинты:"));
+    auto *hintModeLayout = new QVBoxLayout(hintMode);
+    m_hintStatusBar = radio(QStringLiteral("HintOnStatusBar"), QStringLiteral("Только на Status Bar"),
+                            QStringLiteral("Показывать подсказки только в строке подсказок"));
+    m_hintStandard = radio(QStringLiteral("HintStandart"), QStringLiteral("Только стандартные"),
+                           QStringLiteral("Показывать только всплывающие подсказки"));
+    m_hintCombined = radio(QStringLiteral("HintAll"), QStringLiteral("Комбинированные"),
+                           QStringLiteral("Показывать подсказки и в строке подсказок, и всплывающими"));
+    m_hintStatusBar->setChecked(true);
+    for (QRadioButton *choice : {m_hintStatusBar, m_hintStandard, m_hintCombined}) {
+        hintModeLayout->addWidget(choice);
+        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                applyHintMode();
+        });
+    }
+    layout->addWidget(hintMode);
+    layout->addStretch();
+    addAcceptButton(layout);
+}
+
+void GeneralPage::load(const IniFile &ini)
+{
+    m_expert->setChecked(ini.readBool(kForm, QStringLiteral("Expert"), m_expert->isChecked()));
+    // Of a radio group the last choice stored as on wins, as ticking each in
+    // turn would leave it.
+    for (QRadioButton *choice : {m_dropNew, m_dropStart, m_dropFinish}) {
+        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
+            choice->setChecked(true);
+    }
+    for (QRadioButton *choice : {m_hintStatusBar, m_hintStandard, m_hintCombined}) {
+        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
+            choice->setChecked(true);
+    }
+    m_saveShow->setChecked(ini.readBool(kForm, QStringLiteral("SaveShow"), m_saveShow->isChecked()));
+    m_enterStart->setValue(ini.readInteger(kForm, QStringLiteral("EnterStart"), m_enterStart->value()));
+    m_enterFinish->setValue(ini.readInteger(kForm, QStringLiteral("EnterFinish"), m_enterFinish->value()));
+    m_hintTime->setValue(ini.readInteger(kForm, QStringLiteral("HintTime"), m_hintTime->value()));
+}
+
+void GeneralPage::accept()
+{
+    {
+        IniFile ini = m_context.settings.open();
+        ini.writeBool(kForm, QStringLiteral("Expert"), expert());
+        ini.writeInteger(kForm, QStringLiteral("HintTime"), hintTime());
+        ini.writeBool(kForm, QStringLiteral("Drag and Drop New"), m_dropNew->isChecked());
+        ini.writeBool(kForm, QStringLiteral("Drag and Drop Start"), m_dropStart->isChecked());
+        ini.writeBool(kForm, QStringLiteral("Drag and Drop Finish"), m_dropFinish->isChecked());
+        ini.writeBool(kForm, QStringLiteral("HintOnStatusBar"), m_hintStatusBar->isChecked());
+        ini.writeBool(kForm, QStringLiteral("HintStandart"), m_hintStandard->isChecked());
+        ini.writeBool(kForm, QStringLiteral("HintAll"), m_hintCombined->isChecked());
+        ini.writeInteger(kForm, QStringLiteral("EnterStart"), enterStart());
+        ini.writeInteger(kForm, QStringLiteral("EnterFinish"), enterFinish());
+        ini.writeBool(kForm, QStringLiteral("SaveShow"), saveShow());
+    }
+    if (TForm1 *main = mainWindow()) {
+        main->setExpertMode(expert());
+        main->timer(3)->setInterval(hintTime() * 1000);
+    }
+    setAcceptEnabled(false);
+}
+
+void GeneralPage::applyHintMode()
+{
+    TForm1 *main = mainWindow();
+    if (!main)
+        return;
+    const HintMode mode = hintMode();
+    main->setHintMode(mode != HintMode::StatusBar, mode != HintMode::Standard);
+}
+
+bool GeneralPage::expert() const { return m_expert->isChecked(); }
+int GeneralPage::hintTime() const { return m_hintTime->value(); }
+bool GeneralPage::saveShow() const { return m_saveShow->isChecked(); }
+int GeneralPage::enterStart() const { return m_enterStart->value(); }
+int GeneralPage::enterFinish() const { return m_enterFinish->value(); }
+
+GeneralPage::DropMode GeneralPage::dropMode() const
+{
+    return m_dropStart->isChecked() ? DropMode::Start : m_dropFinish->isChecked() ? DropMode::Finish : DropMode::New;
+}
+
+GeneralPage::HintMode GeneralPage::hintMode() const
+{
+    return m_hintStandard->isChecked() ? HintMode::Standard
+           : m_hintCombined->isChecked() ? HintMode::Combined
+                                         : HintMode::StatusBar;
+}

@@ -1,0 +1,75 @@
+#include "config/settings/MiscPage.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "config/settings/SettingsNodes.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+} // namespace
+
+MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::Misc)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto addGroup = [&](const QString &title, std::initializer_list<QCheckBox *> boxes) {
+        QGroupBox *box = group(title);
+        auto *boxLayout = new QVBoxLayout(box);
+        for (QCheckBox *b : boxes)
+            boxLayout->addWidget(b);
+        layout->addWidget(box);
+    };
+    m_effects = check(QStringLiteral("Effects"), QStringLiteral("Использовать эффект плавного затухания окон"),
+                      QStringLiteral("Окна плавно исчезают при закрытии"));
+    m_probel = check(QStringLiteral("Probel"), QStringLiteral("Ставить пробел до вставляемого формата"),
+                     QStringLiteral("Перед вставляемым форматом ставить пробел"));
+    m_probel->setChecked(true);
+    m_bufer = check(QStringLiteral("Bufer"), QStringLiteral("Очищать буфер обмена при выходе из программы"),
+                    QStringLiteral("При выходе из программы не оставлять текст в буфере обмена"));
+    m_bufer2 = check(QStringLiteral("Bufer2"), QStringLiteral("Автоматически копировать выделенное в буфер обмена"),
+                     QStringLiteral("Всё выделенное в документе сразу попадает в буфер обмена"));
+    m_one = check(QStringLiteral("One"), QStringLiteral("Запуск не более одной копии..."),
+                  QStringLiteral("Второй экземпляр программы передаёт свой файл первому и закрывается"));
+    connect(m_one, &QCheckBox::toggled, this, [this](bool on) {
+        if (TForm1 *main = mainWindow())
+            main->setOneCopy(on);
+    });
+    addGroup(QStringLiteral("Эффекты:"), {m_effects});
+    addGroup(QStringLiteral("Форматы:"), {m_probel});
+    addGroup(QStringLiteral("Буфер обмена:"), {m_bufer, m_bufer2});
+    addGroup(QStringLiteral("Количество копий программы:"), {m_one});
+    layout->addStretch();
+    addAcceptButton(layout);
+}
+
+void MiscPage::load(const IniFile &ini)
+{
+    for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
+        box->setChecked(ini.readBool(kForm, box->objectName(), box->isChecked()));
+}
+
+void MiscPage::accept()
+{
+    {
+        IniFile ini = m_context.settings.open();
+        for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
+            ini.writeBool(kForm, box->objectName(), box->isChecked());
+    }
+    setAcceptEnabled(false);
+}
+
+void MiscPage::followProbel(bool on)
+{
+    m_probel->setChecked(on);
+    setAcceptEnabled(false);
+}
+
+bool MiscPage::effects() const { return m_effects->isChecked(); }
+bool MiscPage::probel() const { return m_probel->isChecked(); }
+bool MiscPage::clearClipboardAtExit() const { return m_bufer->isChecked(); }
+bool MiscPage::autoCopySelection() const { return m_bufer2->isChecked(); }
+bool MiscPage::oneCopy() const { return m_one->isChecked(); }

@@ -1,0 +1,136 @@
+#include "config/settings/ParagraphPage.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "config/settings/SettingsNodes.h"
+#include "documents/Document.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+} // namespace
+
+ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentParagraph)
+{
+    auto *layout = new QVBoxLayout(this);
+    QGroupBox *paragraph = group(QStringLiteral("Настройка абзаца:"));
+    auto *grid = new QGridLayout(paragraph);
+    m_use = check(QStringLiteral("Abzac"), QStringLiteral("Использовать абзац..."),
+                  QStringLiteral("Применять отступы к абзацам документа"));
+    grid->addWidget(m_use, 0, 0, 1, 3);
+    m_red = addField(QStringLiteral("Red"), QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
+    m_left = addField(QStringLiteral("LeftA"), QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
+    m_right = addField(QStringLiteral("Right"), QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
+    QPushButton *reset = button(QStringLiteral("ParagraphReset"), QStringLiteral("Сбросить"),
+                                QStringLiteral("Обнулить все отступы"));
+    connect(reset, &QPushButton::clicked, this, &ParagraphPage::resetFields);
+    grid->addWidget(reset, 4, 0);
+    grid->setColumnStretch(3, 1);
+    layout->addWidget(paragraph);
+    layout->addStretch();
+    addAcceptButton(layout);
+}
+
+ParagraphPage::Field ParagraphPage::addField(const QString &key, const QString &caption, bool spinnerEnabled,
+                                             QGridLayout *grid, int row)
+{
+    Field field;
+    field.edit = edit(key, QStringLiteral("0"), caption);
+    field.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field.edit));
+    field.edit->installEventFilter(this);
+    field.spinner = spin(key + QStringLiteral("Spin"), 0, 150, 0);
+    field.spinner->setEnabled(spinnerEnabled);
+    field.spinner->setFixedWidth(field.spinner->sizeHint().height() + 10);
+    field.spinner->installEventFilter(this);
+    // The spinner writes its position into the field; typing moves it.
+    connect(field.spinner, &QSpinBox::valueChanged, field.edit,
+            [edit = field.edit](int value) { edit->setText(QString::number(value)); });
+    connect(field.edit, &QLineEdit::textChanged, field.spinner, [spinner = field.spinner](const QString &text) {
+        const QSignalBlocker quiet(spinner);
+        spinner->setValue(SettingsRules::digitsValue(text));
+    });
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addWidget(field.edit, row, 1);
+    grid->addWidget(field.spinner, row, 2);
+    return field;
+}
+
+bool ParagraphPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Clicking a field or a spinner already counts as a change.
+    if (event->type() == QEvent::MouseButtonPress)
+        markChanged();
+    return SettingsPage::eventFilter(watched, event);
+}
+
+void ParagraphPage::load(const IniFile &ini)
+{
+    // The texts, and with them the spinner positions.
+    for (const Field &field : {m_red, m_left, m_right}) {
+        QString text = ini.readString(kForm, field.edit->objectName(), field.edit->text()).trimmed();
+        int pos = 0;
+        if (field.edit->validator()->validate(text, pos) != QValidator::Acceptable)
+            text = QString::number(SettingsRules::digitsValue(text));
+        field.edit->setText(text);
+    }
+    m_use->setChecked(ini.readBool(kForm, QStringLiteral("Abzac"), m_use->isChecked()));
+}
+
+void ParagraphPage::accept()
+{
+    {
+        IniFile ini = m_context.settings.open();
+        ini.writeBool(kForm, QStringLiteral("Abzac"), useIndents());
+        for (const Field &field : {m_red, m_left, m_right})
+            ini.writeString(kForm, field.edit->objectName(), field.edit->text());
+    }
+    applyIndents();
+    setAcceptEnabled(false);
+}
+
+bool ParagraphPage::useIndents() const { return m_use->isChecked(); }
+
+SettingsRules::ParagraphIndents ParagraphPage::indents() const
+{
+    return SettingsRules::paragraphIndents(useIndents(), SettingsRules::digitsValue(m_red.edit->text()),
+                                           SettingsRules::digitsValue(m_left.edit->text()),
+                                           SettingsRules::digitsValue(m_right.edit->text()));
+}
+
+void ParagraphPage::applyIndents()
+{
+    TForm1 *main = mainWindow();
+    if (!main)
+        return;
+    const SettingsRules::ParagraphIndents in = indents();
+    // The rich-text control counts the other lines from the first one; Qt
+    // counts the first line from the other ones.
+    QTextBlockFormat format;
+    format.setLeftMargin(qreal(in.first) + in.left);
+    format.setTextIndent(-qreal(in.left));
+    format.setRightMargin(in.right);
+    QTextEdit *editor = main->document().richEdit();
+    QTextCursor cursor = editor->textCursor();
+    cursor.mergeBlockFormat(format);
+}
+
+void ParagraphPage::resetFields()
+{
+    for (const Field &field : {m_red, m_left, m_right})
+        field.edit->setText(QStringLiteral("0"));
+}

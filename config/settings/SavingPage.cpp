@@ -1,0 +1,142 @@
+#include "config/settings/SavingPage.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "config/settings/SettingsNodes.h"
+#include "config/settings/SettingsRules.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kForm = QStringLiteral("Form");
+
+struct FolderField
+{
+    const char *key;
+    const char16_t *caption;
+};
+constexpr FolderField kFolders[3] = {
+    {"QuickSaveDir", u"Путь для быстрого сохранения файлов:"},
+    {"BuferSaveDir", u"Путь для быстрого сохранения слепков стандартного буфера обмена:"},
+    {"TransSaveDir", u"Путь для быстрого сохранения транслита:"},
+};
+
+} // namespace
+
+SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentSaving)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    QGroupBox *autoSave = group(QStringLiteral("Автосохранение:"));
+    auto *autoLayout = new QGridLayout(autoSave);
+    m_autoSave = check(QStringLiteral("AutoSave"), QStringLiteral("Использовать автосохранение..."),
+                       QStringLiteral("Автоматически сохранять документ через заданное время"));
+    m_minutes = spin(QStringLiteral("AutoSaveMin"), 0, 99, 0, QStringLiteral("Минуты"));
+    m_seconds = spin(QStringLiteral("AutoSaveInt"), 0, 59, 0, QStringLiteral("Секунды"));
+    m_minutes->setEnabled(false);
+    m_seconds->setEnabled(false);
+    connect(m_autoSave, &QCheckBox::toggled, this, [this](bool on) {
+        m_minutes->setEnabled(on);
+        m_seconds->setEnabled(on);
+    });
+    autoLayout->addWidget(m_autoSave, 0, 0, 1, 5);
+    autoLayout->addWidget(new QLabel(QStringLiteral("Автоматическое сохранение через:"), this), 1, 0);
+    autoLayout->addWidget(m_minutes, 1, 1);
+    autoLayout->addWidget(new QLabel(QStringLiteral("минут и"), this), 1, 2);
+    autoLayout->addWidget(m_seconds, 1, 3);
+    autoLayout->addWidget(new QLabel(QStringLiteral("секунд"), this), 1, 4);
+    autoLayout->setColumnStretch(5, 1);
+    layout->addWidget(autoSave);
+
+    QGroupBox *document = group(QStringLiteral("Сохранение документа:"));
+    m_msWord = check(QStringLiteral("MSWord"), QStringLiteral("Принцип MS Word'а"),
+                     QStringLiteral("Предлагать имя нового файла по первой строке текста"));
+    connect(m_msWord, &QCheckBox::toggled, this, [this](bool on) {
+        if (TForm1 *main = mainWindow())
+            main->setMsWord(on);
+    });
+    (new QVBoxLayout(document))->addWidget(m_msWord);
+    layout->addWidget(document);
+
+    QGroupBox *quick = group(QStringLiteral("Быстрое сохранение:"));
+    auto *quickLayout = new QGridLayout(quick);
+    for (int k = 0; k < 3; ++k) {
+        m_folders[k] = edit(QLatin1String(kFolders[k].key), defaultFolder(),
+                            QStringLiteral("Введите путь к нужной директории"));
+        QPushButton *reset = button(QLatin1String(kFolders[k].key) + QStringLiteral("Default"),
+                                    QStringLiteral("Вставить папку по умолчанию"),
+                                    QStringLiteral("Вставить папку \"Quick Save\" программы"));
+        connect(reset, &QPushButton::clicked, this, [this, k] { m_folders[k]->setText(defaultFolder()); });
+        quickLayout->addWidget(new QLabel(QString::fromUtf16(kFolders[k].caption), this), 2 * k, 0, 1, 2);
+        quickLayout->addWidget(m_folders[k], 2 * k + 1, 0);
+        quickLayout->addWidget(reset, 2 * k + 1, 1);
+    }
+    layout->addWidget(quick);
+    layout->addStretch();
+    addAcceptButton(layout);
+}
+
+QString SavingPage::defaultFolder() const { return m_context.folder.path(QStringLiteral("Quick Save/")); }
+
+void SavingPage::load(const IniFile &ini)
+{
+    m_msWord->setChecked(ini.readBool(kForm, QStringLiteral("MSWord"), m_msWord->isChecked()));
+    m_autoSave->setChecked(ini.readBool(kForm, QStringLiteral("AutoSave"), m_autoSave->isChecked()));
+    m_minutes->setValue(ini.readInteger(kForm, QStringLiteral("AutoSaveMin"), m_minutes->value()));
+    m_seconds->setValue(ini.readInteger(kForm, QStringLiteral("AutoSaveInt"), m_seconds->value()));
+}
+
+void SavingPage::loadFolders(const IniFile &ini)
+{
+    for (int k = 0; k < 3; ++k)
+        m_folders[k]->setText(ini.readString(kForm, QLatin1String(kFolders[k].key), defaultFolder()));
+}
+
+void SavingPage::accept()
+{
+    for (QLineEdit *field : m_folders) {
+        const QString stored = folder(field);
+        if (field->text() != stored)
+            field->setText(stored);
+    }
+    {
+        IniFile ini = m_context.settings.open();
+        ini.writeBool(kForm, QStringLiteral("MSWord"), msWord());
+        ini.writeBool(kForm, QStringLiteral("AutoSave"), autoSave());
+        ini.writeInteger(kForm, QStringLiteral("AutoSaveMin"), autoSaveMinutes());
+        ini.writeInteger(kForm, QStringLiteral("AutoSaveInt"), autoSaveSeconds());
+        for (int k = 0; k < 3; ++k)
+            ini.writeString(kForm, QLatin1String(kFolders[k].key), m_folders[k]->text());
+    }
+    if (TForm1 *main = mainWindow()) {
+        QTimer *timer = main->timer(2);
+        const int period = autoSaveSeconds() * 1000 + autoSaveMinutes() * 60000;
+        if (autoSave())
+            timer->setInterval(period);
+        // A timer without a period would save on every turn of the event
+        // loop; the design's timer with no period never fires.
+        if (!autoSave() || period == 0)
+            timer->stop();
+    }
+    setAcceptEnabled(false);
+}
+
+QString SavingPage::folder(const QLineEdit *field) const { return SettingsRules::storedFolder(field->text(), defaultFolder()); }
+
+bool SavingPage::msWord() const { return m_msWord->isChecked(); }
+bool SavingPage::autoSave() const { return m_autoSave->isChecked(); }
+int SavingPage::autoSaveMinutes() const { return m_minutes->value(); }
+int SavingPage::autoSaveSeconds() const { return m_seconds->value(); }
+QString SavingPage::quickSaveDir() const { return folder(m_folders[0]); }
+QString SavingPage::buferSaveDir() const { return folder(m_folders[1]); }
+QString SavingPage::transSaveDir() const { return folder(m_folders[2]); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/settings/SettingsPage.h"
+
+class QLabel;
+class QProgressBar;
+class QSlider;
+
+// "Вид - Общие": transparency of the windows and what the main window shows.
+class ViewPage : public SettingsPage
+{
+    Q_OBJECT
+public:
+    explicit ViewPage(AppContext &context);
+
+    void load(const IniFile &ini) override;
+    // Creation step 4: the stored transparency, then this window's opacity.
+    void loadTransparency(const IniFile &ini);
+    void accept() override;
+
+    int transparency() const;
+    // The bar mirrors the slider; showing the window sets the slider back
+    // from it.
+    void syncSliderFromBar();
+    // The main window's item was clicked: the box follows, nothing is pending.
+    bool followMenuItem(const QString &item, bool on);
+
+private:
+    void applyTransparency(int alpha);
+    void updateToolBarBoxes();
+
+    QSlider *m_slider;
+    QProgressBar *m_bar;
+    QLabel *m_label;
+    QList<QCheckBox *> m_boxes; // in the order "Принять" writes their keys
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/SettingsForm.h"
+#include "support/ProgramFixture.h"
+
+#include <QPushButton>
+
+// A whole run with the settings window at hand.
+class SettingsWindowFixture : public ProgramFixture
+{
+protected:
+    TForm3 &settings() { return *program->forms().form3; }
+
+    template <typename W> W *control(const QString &name)
+    {
+        W *w = settings().findChild<W *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QPushButton *acceptButton(int node) { return control<QPushButton>(QStringLiteral("Accept%1").arg(node)); }
+};
