@@ -2,10 +2,15 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/HiddenPhrase.h"
+#include "app/MainWindowTimers.h"
 #include "config/SettingsForm.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
+#include "documents/LogEditorForm.h"
+#include "documents/RecentFilesMenu.h"
 #include "documents/WindowTitle.h"
+#include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
 #include "ui/WindowLook.h"
 
@@ -97,6 +102,8 @@ void TForm1::createMenus()
     file->addSeparator();
     QMenu *recent = file->addMenu(QStringLiteral("Последние файлы"));
     recent->menuAction()->setObjectName(QStringLiteral("N172"));
+    m_recentMenu = new RecentFilesMenu(recent, m_recent, *m_document, *m_commands, m_context.settings,
+                                       m_context.platform.dialogs);
     file->addSeparator();
     connect(addItem(file, "N50", QStringLiteral("Только чтение"), true), &QAction::toggled, this,
             [this](bool on) { m_document->setReadOnly(on); });
@@ -147,12 +154,25 @@ void TForm1::createMenus()
     exit2->setShortcutContext(Qt::WidgetShortcut);
     connect(exit2, &QAction::triggered, this, &QWidget::close);
     view->addSeparator();
-    addItem(view, "N48", QStringLiteral("Настройка..."));
+    connect(addItem(view, "N48", QStringLiteral("Настройка...")), &QAction::triggered, this, [this] {
+        m_context.log.AppendLogLine(QStringLiteral("Запуск настройки программы"));
+        if (TForm3 *settings = m_context.forms.form3)
+            settings->showSettings();
+    });
 
     bar->addMenu(QStringLiteral("Утилиты"));
     bar->addMenu(QStringLiteral("HTML"));
     QMenu *help = bar->addMenu(QStringLiteral("Справка"));
-    addItem(help, "N188", QStringLiteral("Редактор логов"));
+    connect(addItem(help, "N188", QStringLiteral("Редактор логов")), &QAction::triggered, this, [this] { N188Click(); });
+
+    // A click on a show/hide item also sets the settings window's box, and
+    // leaves that page nothing to accept.
+    for (const char *name : {"N19", "N226", "N51", "N20", "N50", "N229", "N231", "N232", "N233", "N234"}) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, name](bool on) {
+            if (TForm3 *settings = m_context.forms.form3)
+                settings->menuItemToggled(QLatin1String(name), on);
+        });
+    }
 }
 
 void TForm1::createBars()
@@ -188,6 +208,8 @@ void TForm1::createTimers()
     }
     m_timers[0]->setInterval(1);
     connect(m_timers[0], &QTimer::timeout, this, &TForm1::Timer1Timer);
+    m_timerDuties = new MainWindowTimers(this, *m_document, *m_commands, m_context, m_settings,
+                                         {m_timers[0], m_timers[1], m_timers[2], m_timers[3]}, [this] { Timer1Timer(); });
 }
 
 bool TForm1::FormCreate()
@@ -209,9 +231,12 @@ bool TForm1::FormCreate()
             ini.writeString(kForm, QStringLiteral("First"), RegionalFormats::dateAndTime(m_context.clock()));
         readMainWindowSettings(ini, m_settings);
     }
+    m_popUpHints = m_settings.hintStandart || m_settings.hintAll;
+    setHintMode(m_popUpHints, !m_settings.hintStandart || m_settings.hintAll);
     m_recent.setSlots(m_settings.reopen);
+    m_recentMenu->refresh();
     applySettings();
-    m_timers[0]->start();
+    m_timerDuties->start();
     m_context.log.AppendLogLine(QStringLiteral("Запуск программы"));
     if (!m_context.arguments.isEmpty()) {
         const bool directly = m_context.settings.open().readBool(kForm, QStringLiteral("OpenInR"), true);
@@ -279,7 +304,10 @@ void TForm1::applyFont()
 
 void TForm1::Timer1Timer()
 {
-    if (!m_one)
+    m_timerDuties->Timer1Timer();
+    // A file handed over while the hidden phrase is being typed waits for
+    // the typing to end, as it would behind the design's busy window.
+    if (!m_one || m_timerDuties->hiddenPhrase().isTyping())
         return;
     if (const std::optional<QString> doc = m_handOver.poll(m_context.settings); doc && !doc->isEmpty())
         handOver(*doc);
@@ -294,13 +322,9 @@ void TForm1::handOver(const QString &path)
 
 void TForm1::setDocumentTitle(const QString &title) { setWindowTitle(title); }
 
-void TForm1::addRecentFile(const QString &path)
-{
-    if (!m_recent.add(path))
-        return;
-    IniFile ini = m_context.settings.open();
-    m_recent.write(ini);
-}
+void TForm1::addRecentFile(const QString &path) { m_recentMenu->add(path); }
+
+void TForm1::showBalloon(const QString &title, const QString &text) { m_timerDuties->showBalloon(title, text); }
 
 void TForm1::startAutoSave()
 {
@@ -339,6 +363,24 @@ void TForm1::hideToTray()
     }
     tray.setVisible(true);
     hide();
+}
+
+void TForm1::N188Click()
+{
+    m_context.log.AppendLogLine(QStringLiteral("Запуск редактора логов"));
+    openToolWindow(m_context.forms.form12);
+}
+
+void TForm1::openToolWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    if (TForm3 *settings = m_context.forms.form3)
+        setWindowAlpha(window, settings->transparency());
+    setPopUpHints(window, m_popUpHints);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::endSession()
@@ -412,7 +454,7 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    m_timers[0]->stop();
+    m_timerDuties->stop();
     {
         IniFile ini = m_context.settings.open();
         const QDateTime now = m_context.clock();
@@ -423,4 +465,45 @@ void TForm1::FormDestroy()
     QFile::remove(QDir::current().filePath(QStringLiteral(".txt")));
     m_context.platform.tray.setVisible(false);
     m_context.log.AppendLogLine(QStringLiteral("Закрытие программы"));
+}
+
+void TForm1::setViewSwitch(const QString &itemName, bool on)
+{
+    if (QAction *item = action(itemName))
+        item->setChecked(on);
+}
+
+void TForm1::setAlpha(int alpha)
+{
+    m_settings.alphaBlend = alpha;
+    setWindowAlpha(this, alpha);
+}
+
+void TForm1::setHintMode(bool popUpHints, bool hintBarHints)
+{
+    m_popUpHints = popUpHints;
+    m_hintBarHints = hintBarHints;
+    setPopUpHints(this, popUpHints);
+}
+
+void TForm1::setExpertMode(bool on)
+{
+    if (QAction *update = action(QStringLiteral("N219")))
+        update->setVisible(on);
+}
+
+void TForm1::setTrayPlace(int place)
+{
+    TrayService &tray = m_context.platform.tray;
+    // While the window is hidden to the tray its icon is the only way back.
+    const bool hiddenToTray = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    tray.setVisible(place != 2 || hiddenToTray);
+    // No task-bar button only where a tray icon can stand in for it.
+    const bool taskBarButton = place != 3 || !tray.isAvailable();
+    if (windowFlags().testFlag(Qt::Tool) == !taskBarButton)
+        return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::Tool, !taskBarButton);
+    if (shown)
+        show();
 }

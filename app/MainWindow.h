@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class MainWindowTimers;
 class QAction;
 class QMenu;
 class QStatusBar;
@@ -17,6 +18,7 @@ class QToolBar;
 struct AppContext;
 struct Forms;
 class Document;
+class RecentFilesMenu;
 
 // `TForm1`, the main window: owns the document and is the application's
 // main form. It is created first, so its start-up reaches no other window
@@ -42,11 +44,33 @@ public:
     DocumentCommands &commands() { return *m_commands; }
     const RecentFiles &recentFiles() const { return m_recent; }
     const MainWindowSettings &settingsCopy() const { return m_settings; }
+    // Whether pop-up hints are on; the tool windows opened from here follow it.
+    bool popUpHints() const { return m_popUpHints; }
     QAction *action(const QString &name) const;
     QTimer *timer(int number) const;
 
-    // The 1 ms tick: the hand-over poll, and the status and live options.
+    // What the settings window changes here at once.
+    // A show/hide check item (N19, N226, N51, N20, N50, N229, N231..N234):
+    // its tick and what it shows.
+    void setViewSwitch(const QString &itemName, bool on);
+    // The normal opacity, 55..255.
+    void setAlpha(int alpha);
+    // Pop-up hints, and whether the hint bar shows hints.
+    void setHintMode(bool popUpHints, bool hintBarHints);
+    bool hintBarHints() const { return m_hintBarHints; }
+    // "Обновление..." shown only in expert mode.
+    void setExpertMode(bool on);
+    // 1 both tray and task bar, 2 task bar only, 3 tray only.
+    void setTrayPlace(int place);
+    void setMsWord(bool on) { m_settings.msWord = on; }
+    void setOneCopy(bool on) { m_one = on; }
+
+    // The 1 ms tick: the status and live options, then the hand-over poll.
     void Timer1Timer();
+    MainWindowTimers &timerDuties() { return *m_timerDuties; }
+    RecentFilesMenu &recentFilesMenu() { return *m_recentMenu; }
+    // A tray balloon (information icon, 10 seconds) that `Timer3` removes.
+    void showBalloon(const QString &title, const QString &text);
 
     // DocumentHost
     void setDocumentTitle(const QString &title) override;
@@ -68,6 +92,10 @@ private:
     void applyFont();
     void handOver(const QString &path);
     void hideToTray();
+    void N188Click();
+    // The settings window's opacity and this window's hint state, then shown
+    // beside this window (not modal).
+    void openToolWindow(QWidget *window);
     ExitState collectExitState() const;
 
     AppContext &m_context;
@@ -77,6 +105,8 @@ private:
     RecentFiles m_recent;
     HandOverPoll m_handOver;
     bool m_one = false; // the one-copy switch, [Form] One
+    bool m_popUpHints = false;
+    bool m_hintBarHints = true;
     bool m_sessionEnding = false;
     bool m_destroyed = false;
     QList<QToolBar *> m_toolBars;
@@ -84,4 +114,6 @@ private:
     QStatusBar *m_statusBar1 = nullptr;
     QStatusBar *m_statusBar2 = nullptr;
     QTimer *m_timers[4] = {};
+    MainWindowTimers *m_timerDuties = nullptr;
+    RecentFilesMenu *m_recentMenu = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "config/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -45,12 +46,15 @@ constexpr std::array<char16_t, 128> kCp866High = {
 
 QString decode(QByteArrayView bytes, const std::array<char16_t, 128> &high)
 {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 0x80; ++b)
+        table[b] = char16_t(b);
+    std::copy(high.begin(), high.end(), table.begin() + 0x80);
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *dst++ = QChar(b < 0x80 ? char16_t(b) : high[b - 0x80]);
-    }
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        dst[i] = table[src[i]];
     return out;
 }
 
@@ -63,8 +67,29 @@ int findHigh(char16_t ch, const std::array<char16_t, 128> &high)
     return -1;
 }
 
+// Each character's byte in the upper half, 0 where there is none. Built once
+// per code page: a search of the 128 entries for every letter takes seconds
+// when a log of tens of megabytes is written.
+using ReverseTable = std::array<unsigned char, 0x10000>;
+
+ReverseTable reverseOf(const std::array<char16_t, 128> &high)
+{
+    ReverseTable table{};
+    for (int i = 127; i >= 0; --i) // the first of equal entries wins
+        table[high[i]] = static_cast<unsigned char>(0x80 + i);
+    return table;
+}
+
+const ReverseTable &reverseTable(const std::array<char16_t, 128> &high)
+{
+    static const ReverseTable cp1251 = reverseOf(kCp1251High);
+    static const ReverseTable cp866 = reverseOf(kCp866High);
+    return &high == &kCp866High ? cp866 : cp1251;
+}
+
 QByteArray encode(QStringView text, const std::array<char16_t, 128> &high, bool *lossless)
 {
+    const ReverseTable &reverse = reverseTable(high);
     QByteArray out;
     out.reserve(text.size());
     bool ok = true;
@@ -74,9 +99,8 @@ QByteArray encode(QStringView text, const std::array<char16_t, 128> &high, bool 
             out.append(char(ch));
             continue;
         }
-        const int idx = findHigh(ch, high);
-        if (idx >= 0) {
-            out.append(char(0x80 + idx));
+        if (const unsigned char byte = reverse[ch]) {
+            out.append(char(byte));
             continue;
         }
         ok = false;

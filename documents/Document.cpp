@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace {
 
 // Loading is not an edit the user could undo, and the undo stack would
@@ -37,7 +39,14 @@ Document::Document(QWidget *parent)
         memo->setUndoRedoEnabled(false);
         memo->hide();
     }
-    connect(m_richEdit->document(), &QTextDocument::modificationChanged, this, &Document::modificationChanged);
+    adopt(m_richEdit->document());
+}
+
+void Document::adopt(QTextDocument *document)
+{
+    connect(document, &QTextDocument::modificationChanged, this, &Document::modificationChanged);
+    connect(document, &QTextDocument::contentsChanged, this, &Document::contentsChanged);
+    connect(document, &QTextDocument::contentsChange, this, &Document::contentsChange);
 }
 
 bool Document::isModified() const { return m_richEdit->document()->isModified(); }
@@ -68,20 +77,46 @@ void Document::clear()
     m_encoding = {};
 }
 
+void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
+{
+    // The text goes into a document that no editor shows yet: an editor that
+    // watches the insertion lays a large text out whole at once, which takes
+    // seconds for a few megabytes, while a newly given document is laid out
+    // as it is scrolled into view.
+    QTextDocument *old = m_richEdit->document();
+    auto *doc = new QTextDocument(this);
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    fill(cursor);
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+    const bool wasModified = old->isModified();
+    // The editor deletes its first document itself; later ones are ours.
+    const bool oldIsOurs = old->parent() == this;
+    m_richEdit->setDocument(doc);
+    adopt(doc);
+    if (oldIsOurs)
+        delete old;
+    m_richEdit->moveCursor(QTextCursor::Start);
+    Q_EMIT documentReplaced(doc);
+    Q_EMIT contentsChanged();
+    if (wasModified)
+        Q_EMIT modificationChanged(false);
+}
+
 void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
 {
-    QTextDocument *doc = m_richEdit->document();
-    UndoSuspended suspended(doc);
-    doc->clear();
-    QTextCursor cursor(doc);
-    if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
-        m_encoding = {};
-    } else {
+    replaceContent([&](QTextCursor &cursor) {
+        if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
+            m_encoding = {};
+            return;
+        }
         DecodedText decoded = decodePlainText(bytes);
         m_encoding = decoded.encoding;
         cursor.insertText(decoded.text);
-    }
-    m_richEdit->moveCursor(QTextCursor::Start);
+    });
 }
 
 FileResult Document::loadDirect(const QString &file)
@@ -99,16 +134,12 @@ FileResult Document::loadThroughMemo(const QString &file)
     FileResult result = readWholeFile(file, bytes);
     if (!result.ok)
         return result;
+    // Memo1 holds the lines; the editor takes them as plain text, never as RTF.
     DecodedText decoded = decodePlainText(bytes);
     m_memo1->setPlainText(decoded.text);
-    {
-        UndoSuspended suspended(m_richEdit->document());
-        m_richEdit->document()->clear();
-        QTextCursor(m_richEdit->document()).insertText(m_memo1->toPlainText());
-    }
+    replaceContent([this](QTextCursor &cursor) { cursor.insertText(m_memo1->toPlainText()); });
     m_encoding = decoded.encoding;
     m_memo1->clear();
-    m_richEdit->moveCursor(QTextCursor::Start);
     return result;
 }
 

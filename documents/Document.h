@@ -6,7 +6,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
+class QTextCursor;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -62,9 +66,18 @@ public:
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
+    // Forwarded from the editor's text document. A load gives the editor a
+    // new document, so connect to these rather than to richEdit()->document().
+    void contentsChanged();
+    void contentsChange(int position, int charsRemoved, int charsAdded);
+    // The editor's text document was replaced by a load.
+    void documentReplaced(QTextDocument *document);
 
 private:
     void loadBytes(const QByteArray &bytes, bool allowRtf);
+    // Builds the new content in a fresh document, then gives it to the editor.
+    void replaceContent(const std::function<void(QTextCursor &)> &fill);
+    void adopt(QTextDocument *document);
 
     QTextEdit *m_richEdit;
     QPlainTextEdit *m_memo1;

@@ -2,18 +2,27 @@
 
 #include "config/TextCodec.h"
 
-namespace {
-
 QString normaliseLineEnds(QString text)
 {
     if (!text.contains(QLatin1Char('\r')))
         return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // One pass in place: QString::replace of "\r\n" is slow on large texts.
+    QChar *out = text.data();
+    const QChar *in = out;
+    const QChar *end = out + text.size();
+    while (in != end) {
+        if (*in == QLatin1Char('\r')) {
+            *out++ = QLatin1Char('\n');
+            ++in;
+            if (in != end && *in == QLatin1Char('\n'))
+                ++in;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    text.truncate(out - text.constData());
     return text;
 }
-
-} // namespace
 
 DecodedText decodePlainText(QByteArrayView bytes)
 {

@@ -21,6 +21,9 @@ struct DecodedText
     PlainTextEncoding encoding;
 };
 
+// LF, CR LF and lone CR all become LF.
+QString normaliseLineEnds(QString text);
+
 // Valid UTF-8 with a BOM or a multi-byte sequence is UTF-8; anything else is
 // Windows-1251. LF, CR LF and lone CR all end a line.
 DecodedText decodePlainText(QByteArrayView bytes);

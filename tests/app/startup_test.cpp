@@ -48,6 +48,8 @@ TEST_F(StartupTest, TheSplashCelebratesOnlyOnThe29th)
 
 TEST_F(StartupTest, StartCountsEveryRunAndFirstIsWrittenOnce)
 {
+    // Kept: a log that is not kept is emptied at exit.
+    writeSetting(kForm, QStringLiteral("Log1"), QStringLiteral("1"));
     ASSERT_TRUE(startProgram());
     closeAndExit();
     EXPECT_EQ(setting(kForm, QStringLiteral("Start")), QStringLiteral("1"));
@@ -125,6 +127,8 @@ TEST_F(StartupTest, CommandLineFileOpensDirectlyOrThroughTheBuffer)
 {
     folder.write(QStringLiteral("my letter.txt"), TextCodec::toCp1251(u"Здравствуй,\r\nдруг!\r\n"));
     const QString path = folder.path(QStringLiteral("my letter.txt"));
+    writeSetting(kForm, QStringLiteral("Log1"), QStringLiteral("1"));
+    writeSetting(kForm, QStringLiteral("Log2"), QStringLiteral("1"));
     for (const bool direct : {true, false}) {
         SCOPED_TRACE(direct ? "directly" : "through Memo1");
         writeSetting(kForm, QStringLiteral("OpenInR"), direct ? QStringLiteral("1") : QStringLiteral("0"));

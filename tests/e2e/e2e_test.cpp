@@ -40,6 +40,10 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(LETTRIX_EXECUTABLE), folder.path(QStringLiteral("Lettrix"))));
         QFile::setPermissions(folder.path(QStringLiteral("Lettrix")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The logs are kept, so that what a run wrote is still there after it.
+        IniFile settings(folder.path(QStringLiteral("Settings.ini")));
+        for (const char *key : {"Log1", "Log2", "Log3"})
+            ASSERT_TRUE(settings.writeBool(QStringLiteral("Form"), QLatin1String(key), true));
     }
 
     void start(QProcess &process, const QStringList &arguments = {})
