@@ -306,7 +306,7 @@ void TForm1::Timer1Timer()
 {
     m_timerDuties->Timer1Timer();
     // A file handed over while the hidden phrase is being typed waits for
-    // the typing to end, as it would behind the design's busy window.
+    // the typing to end, as it would behind a busy window.
     if (!m_one || m_timerDuties->hiddenPhrase().isTyping())
         return;
     if (const std::optional<QString> doc = m_handOver.poll(m_context.settings); doc && !doc->isEmpty())

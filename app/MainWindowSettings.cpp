@@ -14,7 +14,7 @@ QString band(int k, const char *suffix)
     return QStringLiteral("Bands") + QString::number(k) + QLatin1String(suffix);
 }
 
-// Design widths of the four bands; the tool bars sit in their bands' tops.
+// Default widths of the four bands; the tool bars sit in their bands' tops.
 constexpr std::array<int, 4> kDesignBandWidths = {150, 250, 200, 200};
 
 } // namespace

@@ -93,7 +93,7 @@ struct MainWindowSettings
 
 // Start-up sub-step 7: the band layout.
 ToolBarLayout readToolBarLayout(const IniFile &ini);
-// Start-up sub-steps 9 to 20, in the design's order, onto `settings`.
+// Start-up sub-steps 9 to 20, in the start-up order, onto `settings`.
 void readMainWindowSettings(const IniFile &ini, MainWindowSettings &settings);
 
 // What the exit steps write beyond the settings above.
@@ -106,5 +106,5 @@ struct ExitState
     bool normalState = true; // neither minimised nor maximised
 };
 
-// Exit sub-steps 1 to 7, each key in the design's order.
+// Exit sub-steps 1 to 7, each key in the exit order.
 void writeExitSettings(IniFile &ini, const ExitState &state, const QDate &today, const QTime &now);

@@ -110,7 +110,7 @@ void MainWindowTimers::Timer1Timer()
 void MainWindowTimers::Timer2Timer()
 {
     QTimer *autoSave = m_timers[1];
-    // A period of 0 would fire on every turn of the event loop; the designed
+    // A period of 0 would fire on every turn of the event loop; the intended
     // timer without a period never fires.
     if (autoSave->interval() <= 0) {
         autoSave->stop();

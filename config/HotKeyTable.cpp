@@ -135,7 +135,7 @@ QString caption(int number)
 
 int pageDefault(int number) { return valid(number) ? kCommands[number - 1].code : 0; }
 
-// "Вниз" has no shortcut in the menu's design, only on the page.
+// "Вниз" has no shortcut in the menu by default, only on the page.
 int mainWindowDefault(int number) { return number == kDown ? 0 : pageDefault(number); }
 
 QString key(int number) { return QStringLiteral("Hot") + QString::number(number); }

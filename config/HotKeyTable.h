@@ -9,9 +9,9 @@ constexpr int Count = 107;
 
 // Label of command `number` (1..107) on the hot-key page.
 QString caption(int number);
-// The command's design shortcut as the main window gives it at start.
+// The command's default shortcut as the main window gives it at start.
 int mainWindowDefault(int number);
-// The page's design value; differs from the main window's only for "Вниз".
+// The page's default value; differs from the main window's only for "Вниз".
 int pageDefault(int number);
 QString key(int number); // "Hot<number>"
 

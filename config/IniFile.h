@@ -15,7 +15,7 @@ using IniWriteObserver = std::function<void(const QString &path, const QString &
 // password file. Windows-1251 on disk; section and key names match without
 // regard to case, while their bytes (such as "№" in "Tool Bar №1") are kept.
 //
-// One object per access, as the design has it, but nothing stays open: each
+// One object per access, but nothing stays open: each
 // write replaces the whole file atomically before it returns, and reads see
 // what another process wrote in between (the hand-over between two copies
 // goes through this file).

@@ -20,5 +20,5 @@ private:
     QString m_root;
 };
 
-// Makes sure a folder value ends with "/" (the design stores folders so).
+// Makes sure a folder value ends with "/" (folders are stored so).
 QString withTrailingSlash(const QString &folder);

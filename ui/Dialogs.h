@@ -25,7 +25,7 @@ struct FileDialogRequest
 {
     QString title;
     QList<FileFilter> filters;
-    int filterIndex = 1; // 1-based, as the design counts file types
+    int filterIndex = 1; // 1-based, as the menus count file types
     QString fileName;    // preset name field
     QString directory;
 };
@@ -46,7 +46,7 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // Texts use "\r" for line breaks as the design writes them.
+    // Texts use "\r" for line breaks as the program writes them.
     virtual MessageAnswer message(MessageKind kind, const QString &text, MessageButtons buttons) = 0;
     void notify(MessageKind kind, const QString &text) { message(kind, text, MessageButtons::Ok); }
 

@@ -2,7 +2,7 @@
 
 #include "ui/Dialogs.h"
 
-// Qt's own dialogs (never the desktop's native ones, so the design's file
+// Qt's own dialogs (never the desktop's native ones, so the program's file
 // type names show exactly) with Russian button texts.
 class QtDialogs final : public Dialogs
 {
@@ -17,5 +17,5 @@ public:
 };
 
 // Qt reads a file type's patterns from its last parentheses, separated by
-// blanks; the design's names may carry their own "(...)" with ";" lists.
+// blanks; the program's names may carry their own "(...)" with ";" lists.
 QString qtNameFilter(const FileFilter &filter);

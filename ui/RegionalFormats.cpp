@@ -14,7 +14,7 @@ QString shortDate(const QDate &date) { return locale().toString(date, QLocale::S
 
 QString longTime(const QTime &time)
 {
-    // The long time format of Qt includes the time zone; the design's long
+    // The long time format of Qt includes the time zone; the program's long
     // time is hours, minutes and seconds in the user's notation.
     QString format = locale().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t')).replace(QLatin1String("  "), QLatin1String(" "));

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-// Opacity as the design counts it: 0..255.
+// Opacity as the settings count it: 0..255.
 void setWindowAlpha(QWidget *window, int alpha);
 int windowAlpha(const QWidget *window);
 

@@ -124,7 +124,7 @@ void SavingPage::accept()
         if (autoSave())
             timer->setInterval(period);
         // A timer without a period would save on every turn of the event
-        // loop; the design's timer with no period never fires.
+        // loop; a timer with no period must never fire.
         if (!autoSave() || period == 0)
             timer->stop();
     }

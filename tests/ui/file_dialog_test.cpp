@@ -8,7 +8,7 @@
 
 namespace {
 
-// The open dialog must show the design's file type names exactly, also those
+// The open dialog must show the program's file type names exactly, also those
 // that carry their own "(...)" or none, while filtering by their patterns.
 TEST(QtFileDialog, ShowsTheDesignsFileTypeNamesAndFiltersByTheirPatterns)
 {
