@@ -36,10 +36,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for i in $(seq "$runs"); do
     start=$(( $(date +%s%N) / 1000000 ))
     "$exe" "$file" & pid=$!
-    shown=$("$3/wm_close" "$title")
+    times=$("$3/wm_close" "$title")
+    shown=$(echo "$times" | sed -n 1p); closed=$(echo "$times" | sed -n 2p)
     wait $pid || true
-    closed=$(( $(date +%s%N) / 1000000 ))
-    echo "run $i: window shown after $(( shown - start )) ms; close request handled, process ended after $(( closed - start )) ms"
+    ended=$(( $(date +%s%N) / 1000000 ))
+    echo "run $i: window shown after $(( shown - start )) ms, closed on request after $(( closed - start )) ms, process ended after $(( ended - start )) ms"
   done
 ' _ "$file" "$runs" "$work"
 echo "file: $size bytes"

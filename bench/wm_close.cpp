@@ -1,6 +1,7 @@
 // Waits until a window with the given title (_NET_WM_NAME) is mapped, prints
 // the milliseconds since the epoch when it was seen, then asks it to close
-// (WM_DELETE_WINDOW), as a window manager's close button does.
+// (WM_DELETE_WINDOW), as a window manager's close button does, and prints the
+// moment the window went away: the program's event loop was free to handle it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -53,9 +54,12 @@ int main(int argc, char **argv)
     }
     if (!w)
         return 1;
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    std::printf("%lld\n", static_cast<long long>(now.count()));
+    const auto nowMs = [] {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
+    };
+    std::printf("%lld\n", nowMs());
     XEvent e;
     std::memset(&e, 0, sizeof e);
     e.xclient.type = ClientMessage;
@@ -66,6 +70,14 @@ int main(int argc, char **argv)
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, w, False, NoEventMask, &e);
     XFlush(d);
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    for (;;) {
+        XWindowAttributes attrs;
+        if (!XGetWindowAttributes(d, w, &attrs) || attrs.map_state != IsViewable)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::printf("%lld\n", nowMs());
     XCloseDisplay(d);
     return 0;
 }

@@ -47,6 +47,7 @@ void Document::adopt(QTextDocument *document)
     connect(document, &QTextDocument::modificationChanged, this, &Document::modificationChanged);
     connect(document, &QTextDocument::contentsChanged, this, &Document::contentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &Document::contentsChange);
+    connect(document, &QTextDocument::contentsChange, this, [this] { m_pristineText.reset(); });
 }
 
 bool Document::isModified() const { return m_richEdit->document()->isModified(); }
@@ -72,6 +73,7 @@ void Document::setPlainTextMode(bool plain)
 
 void Document::clear()
 {
+    m_pristineText.reset();
     UndoSuspended suspended(m_richEdit->document());
     m_richEdit->clear();
     m_encoding = {};
@@ -79,12 +81,14 @@ void Document::clear()
 
 void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
 {
+    m_pristineText.reset();
     // The text goes into a document that no editor shows yet: an editor that
     // watches the insertion lays a large text out whole at once, which takes
     // seconds for a few megabytes, while a newly given document is laid out
     // as it is scrolled into view.
     QTextDocument *old = m_richEdit->document();
-    auto *doc = new QTextDocument(this);
+    // Owned by the editor, so it outlives every use the editor makes of it.
+    auto *doc = new QTextDocument(m_richEdit);
     doc->setDefaultFont(old->defaultFont());
     doc->setDefaultTextOption(old->defaultTextOption());
     doc->setUndoRedoEnabled(false);
@@ -94,7 +98,7 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
     doc->setModified(false);
     const bool wasModified = old->isModified();
     // The editor deletes its first document itself; later ones are ours.
-    const bool oldIsOurs = old->parent() == this;
+    const bool oldIsOurs = old->parent() == m_richEdit;
     m_richEdit->setDocument(doc);
     adopt(doc);
     if (oldIsOurs)
@@ -116,6 +120,7 @@ void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
         DecodedText decoded = decodePlainText(bytes);
         m_encoding = decoded.encoding;
         cursor.insertText(decoded.text);
+        m_pristineText = decoded.text;
     });
 }
 
@@ -137,7 +142,11 @@ FileResult Document::loadThroughMemo(const QString &file)
     // Memo1 holds the lines; the editor takes them as plain text, never as RTF.
     DecodedText decoded = decodePlainText(bytes);
     m_memo1->setPlainText(decoded.text);
-    replaceContent([this](QTextCursor &cursor) { cursor.insertText(m_memo1->toPlainText()); });
+    const QString lines = m_memo1->toPlainText();
+    replaceContent([&](QTextCursor &cursor) {
+        cursor.insertText(lines);
+        m_pristineText = lines;
+    });
     m_encoding = decoded.encoding;
     m_memo1->clear();
     return result;

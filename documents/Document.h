@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 class QTextCursor;
@@ -57,6 +58,9 @@ public:
     // Through `Memo1`: the editor's text as plain text lines.
     FileResult savePlainText(const QString &file);
     QByteArray editorContent() const;
+    // The text of a plain-text file as it was loaded, while nothing changed
+    // it since: the editor's content can then be rebuilt from it elsewhere.
+    const std::optional<QString> &pristinePlainText() const { return m_pristineText; }
 
     // Every line followed by CR LF, as the editor operations define it.
     QString plainTextWithCrLf() const;
@@ -85,4 +89,5 @@ private:
     QString m_path;
     bool m_plainTextMode = false;
     PlainTextEncoding m_encoding;
+    std::optional<QString> m_pristineText;
 };

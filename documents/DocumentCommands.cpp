@@ -19,7 +19,8 @@ enum SaveType { TextType = 1, RtfType = 2, LxdType = 3, AnyType = 4 };
 
 DocumentCommands::DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings,
                                    OperationLog &log, Dialogs &dialogs, const ProgramFolder &folder)
-    : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs), m_folder(folder)
+    : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs), m_folder(folder),
+      m_workingCopy(folder.path(QStringLiteral("Files/Temp.lxd")), dialogs)
 {
 }
 
@@ -54,7 +55,7 @@ const QList<FileFilter> &DocumentCommands::saveFilters()
     return filters;
 }
 
-QString DocumentCommands::workingCopyPath() const { return m_folder.path(QStringLiteral("Files/Temp.lxd")); }
+QString DocumentCommands::workingCopyPath() const { return m_workingCopy.path(); }
 
 MessageAnswer DocumentCommands::askSave(const QString &text)
 {
@@ -88,7 +89,7 @@ void DocumentCommands::bumpCounter(const QString &key)
     m_host.counterChanged(key);
 }
 
-FileResult DocumentCommands::saveWorkingCopy() { return writeWholeFile(workingCopyPath(), m_document.editorContent()); }
+FileResult DocumentCommands::saveWorkingCopy() { return m_workingCopy.save(m_document); }
 
 void DocumentCommands::New()
 {

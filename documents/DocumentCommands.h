@@ -2,6 +2,7 @@
 
 #include "config/ProgramFolder.h"
 #include "documents/FileIo.h"
+#include "documents/WorkingCopy.h"
 #include "ui/Dialogs.h"
 
 #include <QString>
@@ -60,6 +61,8 @@ public:
     MessageAnswer askSaveFixed();
 
     FileResult saveWorkingCopy();
+    // Returns once the working copy on disk is the latest one.
+    void waitForWorkingCopy() { m_workingCopy.waitForPending(); }
     QString workingCopyPath() const;
 
     static const QList<FileFilter> &openFilters();
@@ -79,6 +82,7 @@ private:
     OperationLog &m_log;
     Dialogs &m_dialogs;
     ProgramFolder m_folder;
+    WorkingCopy m_workingCopy;
     int m_saveFilter = 1; // kept for the rest of the run
     // The path came from Save As (its file type then decides how Save writes);
     // otherwise from an open, and the file's extension decides.

@@ -139,7 +139,8 @@ TEST_F(StartupTest, CommandLineFileOpensDirectlyOrThroughTheBuffer)
         EXPECT_EQ(main().windowTitle(), path + QStringLiteral(" - Lettrix v1.8.0.105"));
         EXPECT_EQ(setting(QStringLiteral("File"), QStringLiteral("Reopen")), path);
         EXPECT_EQ(setting(QStringLiteral("File"), QStringLiteral("Reopen1")), path);
-        EXPECT_FALSE(folder.read(QStringLiteral("Files/Temp.lxd")).isEmpty());
+        main().commands().waitForWorkingCopy();
+        EXPECT_EQ(folder.read(QStringLiteral("Files/Temp.lxd")), main().document().editorContent());
         closeAndExit();
     }
     EXPECT_EQ(setting(kForm, QStringLiteral("Open")), QStringLiteral("2"));

@@ -148,8 +148,9 @@ TEST_F(LogKeeperTest, ClosingAndExitEmptyOnlyTheLogsThatAreNotKept)
                 EXPECT_EQ(file(logFile(log)), c.logAfter);
                 EXPECT_EQ(file(snapshotFile(log)), QByteArray("s\r\n"));
                 EXPECT_EQ(services.tray.balloons.size(), c.balloons);
-                if (!exit && c.log)
+                if (!exit && c.log) {
                     EXPECT_EQ(area(log).content.isEmpty(), !c.kept);
+                }
             }
         }
     }
