@@ -201,4 +201,21 @@ TEST_F(DocumentCommandsTest, TextThatWindows1251CannotHoldIsSavedAsUtf8)
     EXPECT_EQ(folder.read(QStringLiteral("world.txt")), QStringLiteral("Привет 中文 😀").toUtf8());
 }
 
+TEST_F(DocumentCommandsTest, TheWorkingCopyAlwaysEndsWithTheLatestContent)
+{
+    QByteArray big;
+    for (int k = 0; k < 20000; ++k)
+        big += TextCodec::toCp1251(u"Строка письма номер ") + QByteArray::number(k) + "\r\n";
+    folder.write(QStringLiteral("big.txt"), big);
+    chooseOpen(QStringLiteral("big.txt"));
+    commands().Open(); // written in the background from the loaded text
+    const QByteArray loaded = doc().editorContent();
+    type(QStringLiteral("правка "));
+    ASSERT_TRUE(commands().saveWorkingCopy().ok); // must not be overtaken by the older write
+    commands().waitForWorkingCopy();
+    const QByteArray edited = doc().editorContent();
+    EXPECT_NE(edited, loaded);
+    EXPECT_EQ(folder.read(QStringLiteral("Files/Temp.lxd")), edited);
+}
+
 } // namespace
