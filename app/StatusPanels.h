@@ -37,6 +37,8 @@ class StatusPanels
 public:
     static constexpr int Count = 9;
     static constexpr std::array<int, Count> Widths = {98, 94, 51, 50, 54, 57, 57, 110, 60};
+    // The panel's width: its designed width, or wider where the font needs it.
+    static int panelWidth(const QLabel &label, int panel);
     static constexpr int LastKeyPanel = 7;
 
     explicit StatusPanels(QStatusBar *bar);

@@ -37,13 +37,18 @@ protected:
     }
 };
 
-TEST_F(StatusPanelsTest, NinePanelsOfTheDesignedWidths)
+TEST_F(StatusPanelsTest, NinePanelsAtLeastAsWideAsDesignedAndWideEnoughForTheirTexts)
 {
     const auto labels = main().findChild<QStatusBar *>(u"StatusBar1"_s)->findChildren<QLabel *>();
-    QList<int> widths;
-    for (const QLabel *label : labels)
-        widths << label->width();
-    EXPECT_EQ(widths, QList<int>({98, 94, 51, 50, 54, 57, 57, 110, 60}));
+    ASSERT_EQ(labels.size(), 9);
+    const QList<int> designed = {98, 94, 51, 50, 54, 57, 57, 110, 60};
+    const QStringList widest = {u"Дата: 28.12.2028"_s, u"Время: 23:58:58"_s, u"Изменён"_s, u"Вставка"_s,
+                                u"Num Lock"_s, u"Scroll Lock"_s, u"Caps Lock"_s, QString(), u"9999:999"_s};
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(labels[k]->width(), designed[k]);
+        EXPECT_GE(labels[k]->contentsRect().width(), labels[k]->fontMetrics().horizontalAdvance(widest[k]));
+    }
     EXPECT_EQ(main().findChild<QStatusBar *>(u"StatusBar1"_s)->toolTip(), u"Строка состояния"_s);
 }
 
