@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev libx11-dev libxtst-dev
+  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev libxkbcommon-dev libx11-dev libxtst-dev
   # run: the X11 platform plugin, Qt's Russian translations, a font with Cyrillic
   qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
   # tests: GoogleTest and a virtual X server for the end-to-end tests
