@@ -230,10 +230,10 @@ bool TForm1::FormCreate()
         if (first.isEmpty())
             ini.writeString(kForm, QStringLiteral("First"), RegionalFormats::dateAndTime(m_context.clock()));
         readMainWindowSettings(ini, m_settings);
+        m_recent.read(ini);
     }
     m_popUpHints = m_settings.hintStandart || m_settings.hintAll;
     setHintMode(m_popUpHints, !m_settings.hintStandart || m_settings.hintAll);
-    m_recent.setSlots(m_settings.reopen);
     m_recentMenu->refresh();
     applySettings();
     m_timerDuties->start();
@@ -443,7 +443,7 @@ ExitState TForm1::collectExitState() const
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         f.color = WinColor::fromRgb(format.foreground().color());
 
-    state.settings.reopen = m_recent.slots();
+    state.recent = m_recent;
     state.normalState = !isMaximized() && !isMinimized();
     state.settings.geometry = WindowGeometry{pos().x(), pos().y(), width(), height()};
     return state;

@@ -110,7 +110,6 @@ private:
     bool m_sessionEnding = false;
     bool m_destroyed = false;
     QList<QToolBar *> m_toolBars;
-    QWidget *m_coolBar = nullptr;
     QStatusBar *m_statusBar1 = nullptr;
     QStatusBar *m_statusBar2 = nullptr;
     QTimer *m_timers[4] = {};

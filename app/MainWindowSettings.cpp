@@ -71,10 +71,6 @@ void readMainWindowSettings(const IniFile &ini, MainWindowSettings &s)
     s.geometry.height = ini.readInteger(kForm, QStringLiteral("Height"), s.geometry.height);
     s.geometry.width = ini.readInteger(kForm, QStringLiteral("Width"), s.geometry.width);
 
-    s.reopen.clear();
-    for (int k = 1; k <= 10; ++k)
-        s.reopen << ini.readString(kFile, QStringLiteral("Reopen") + QString::number(k), QString());
-
     EditorFontSettings &f = s.font;
     f.colorBg = ini.readInteger(kFont, QStringLiteral("ColorBg"), f.colorBg);
     f.name = ini.readString(kFont, QStringLiteral("Name"), f.name);
@@ -146,8 +142,7 @@ void writeExitSettings(IniFile &ini, const ExitState &state, const QDate &today,
     ini.writeBool(kForm, QStringLiteral("Gradient"), state.gradient);
     ini.writeBool(kForm, QStringLiteral("FlatMenu"), state.flatMenu);
 
-    for (int k = 0; k < 10; ++k)
-        ini.writeString(kFile, QStringLiteral("Reopen") + QString::number(k + 1), s.reopen.value(k));
+    state.recent.write(ini);
     ini.writeBool(kFile, QStringLiteral("Play11"), state.play11);
 
     if (state.normalState) {

@@ -2,6 +2,7 @@
 
 #include "config/HotKeyTable.h"
 #include "config/WinColor.h"
+#include "documents/RecentFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,7 +84,6 @@ struct MainWindowSettings
     std::array<int, HotKeyTable::Count> hot{};
     std::array<QString, 6> autoTextCaptions;
     std::array<QString, 5> playCaptions;
-    QStringList reopen; // ten slots, "" where empty
     EditorFontSettings font;
     bool expert = false;
     bool hintStandart = false;
@@ -93,13 +93,15 @@ struct MainWindowSettings
 
 // Start-up sub-step 7: the band layout.
 ToolBarLayout readToolBarLayout(const IniFile &ini);
-// Start-up sub-steps 9 to 20, in the start-up order, onto `settings`.
+// Start-up sub-steps 9 to 20, in the start-up order, onto `settings`; the
+// recent-file slots (sub-step 16) are read by RecentFiles itself.
 void readMainWindowSettings(const IniFile &ini, MainWindowSettings &settings);
 
 // What the exit steps write beyond the settings above.
 struct ExitState
 {
     MainWindowSettings settings;
+    RecentFiles recent;
     bool gradient = false;
     bool flatMenu = false;
     bool play11 = true;  // N166 visible

@@ -58,15 +58,6 @@ QString decode(QByteArrayView bytes, const std::array<char16_t, 128> &high)
     return out;
 }
 
-int findHigh(char16_t ch, const std::array<char16_t, 128> &high)
-{
-    for (int i = 0; i < 128; ++i) {
-        if (high[i] == ch)
-            return i;
-    }
-    return -1;
-}
-
 // Each character's byte in the upper half, 0 where there is none. Built once
 // per code page: a search of the 128 entries for every letter takes seconds
 // when a log of tens of megabytes is written.
@@ -117,6 +108,7 @@ QByteArray encode(QStringView text, const std::array<char16_t, 128> &high, bool 
 QByteArray recode(QByteArrayView bytes, const std::array<char16_t, 128> &from,
                   const std::array<char16_t, 128> &to)
 {
+    const ReverseTable &reverse = reverseTable(to);
     QByteArray out;
     out.reserve(bytes.size());
     for (const char c : bytes) {
@@ -125,9 +117,9 @@ QByteArray recode(QByteArrayView bytes, const std::array<char16_t, 128> &from,
             out.append(c);
             continue;
         }
-        const int idx = findHigh(from[b - 0x80], to);
+        const unsigned char byte = reverse[from[b - 0x80]];
         // A character the other page lacks stays as the byte it was.
-        out.append(idx >= 0 ? char(0x80 + idx) : c);
+        out.append(byte ? char(byte) : c);
     }
     return out;
 }

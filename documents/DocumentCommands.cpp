@@ -19,7 +19,7 @@ enum SaveType { TextType = 1, RtfType = 2, LxdType = 3, AnyType = 4 };
 
 DocumentCommands::DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings,
                                    OperationLog &log, Dialogs &dialogs, const ProgramFolder &folder)
-    : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs), m_folder(folder),
+    : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs),
       m_workingCopy(folder.path(QStringLiteral("Files/Temp.lxd")), dialogs)
 {
 }

@@ -81,7 +81,6 @@ private:
     SettingsFile &m_settings;
     OperationLog &m_log;
     Dialogs &m_dialogs;
-    ProgramFolder m_folder;
     WorkingCopy m_workingCopy;
     int m_saveFilter = 1; // kept for the rest of the run
     // The path came from Save As (its file type then decides how Save writes);

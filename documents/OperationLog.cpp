@@ -13,11 +13,6 @@ OperationLog::OperationLog(const ProgramFolder &folder, Dialogs &dialogs, Clock 
 {
 }
 
-QString OperationLog::mainLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Main); }
-
-QString OperationLog::openLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Open); }
-
-QString OperationLog::saveLogPath(const ProgramFolder &folder) { return LogFiles(folder).logPath(LogId::Save); }
 
 QByteArray OperationLog::formatLine(const QDateTime &when, const QString &text)
 {
@@ -26,24 +21,25 @@ QByteArray OperationLog::formatLine(const QDateTime &when, const QString &text)
 
 void OperationLog::AppendLogLine(const QString &text)
 {
-    if (!QFileInfo::exists(mainLogPath(m_folder))) {
+    const QString log = LogFiles(m_folder).logPath(LogId::Main);
+    if (!QFileInfo::exists(log)) {
         m_dialogs.notify(MessageKind::Warning,
                          QStringLiteral("Файл лога не найден! Исправьте проблему (распакуйте архив Temp Files.rar) "
                                         "или отключите ведение лога (Меню => Справка => Редактор логов => Вести "
                                         "лог...)!"));
         return;
     }
-    append(mainLogPath(m_folder), text);
+    append(log, text);
 }
 
 bool OperationLog::appendOpenLine(const QString &path)
 {
-    return append(openLogPath(m_folder), QStringLiteral("Открыт файл: ") + path);
+    return append(LogFiles(m_folder).logPath(LogId::Open), QStringLiteral("Открыт файл: ") + path);
 }
 
 bool OperationLog::appendSaveLine(const QString &path)
 {
-    return append(saveLogPath(m_folder), QStringLiteral("Сохранён файл: ") + path);
+    return append(LogFiles(m_folder).logPath(LogId::Save), QStringLiteral("Сохранён файл: ") + path);
 }
 
 bool OperationLog::append(const QString &file, const QString &text)

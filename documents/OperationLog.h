@@ -18,9 +18,6 @@ public:
 
     OperationLog(const ProgramFolder &folder, Dialogs &dialogs, Clock clock = &QDateTime::currentDateTime);
 
-    static QString mainLogPath(const ProgramFolder &folder);
-    static QString openLogPath(const ProgramFolder &folder);
-    static QString saveLogPath(const ProgramFolder &folder);
     // "<date> в <time> - <text>" and CR LF, in Windows-1251.
     static QByteArray formatLine(const QDateTime &when, const QString &text);
 
