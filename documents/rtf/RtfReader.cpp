@@ -15,6 +15,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,7 +127,6 @@ const std::vector<Keyword> &keywords()
               "wgrffmtfilter", "windowcaption", "writereservation", "writereservhash", "xe",
               "xmlnstbl", "xmlopen", "xmlclose"})
             k.push_back({d, Kw::SkipDest});
-        std::sort(k.begin(), k.end(), [](const Keyword &a, const Keyword &b) { return a.name < b.name; });
         return k;
     }();
     return table;
@@ -134,10 +134,15 @@ const std::vector<Keyword> &keywords()
 
 const Keyword *findKeyword(std::string_view word)
 {
-    const auto &table = keywords();
-    auto it = std::lower_bound(table.begin(), table.end(), word,
-                               [](const Keyword &k, std::string_view w) { return k.name < w; });
-    return it != table.end() && it->name == word ? &*it : nullptr;
+    // A document names a few dozen words hundreds of thousands of times.
+    static const std::unordered_map<std::string_view, const Keyword *> index = [] {
+        std::unordered_map<std::string_view, const Keyword *> map;
+        for (const Keyword &k : keywords())
+            map.emplace(k.name, &k);
+        return map;
+    }();
+    auto it = index.find(word);
+    return it != index.end() ? it->second : nullptr;
 }
 
 bool isDestination(Kw kw)
@@ -170,15 +175,19 @@ bool isDigit(uchar c)
     return c >= '0' && c <= '9';
 }
 
+constexpr std::array<qint8, 256> kHexValue = [] {
+    std::array<qint8, 256> t{};
+    t.fill(-1);
+    for (int d = 0; d < 10; ++d)
+        t['0' + d] = qint8(d);
+    for (int d = 0; d < 6; ++d)
+        t['a' + d] = t['A' + d] = qint8(10 + d);
+    return t;
+}();
+
 int hexValue(uchar c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexValue[c];
 }
 
 enum class Dest : quint8 {
@@ -304,6 +313,9 @@ private:
     void closeGroup();
     void escape();
     void text();
+    bool fastTextAllowed();
+    char16_t fastChar(qsizetype at, int &length) const;
+    void fastText();
     void skipFallback();
     struct Word
     {
@@ -364,8 +376,10 @@ private:
     bool m_ansiCodePageSet = false;
     int m_defaultFont = -1;
     RtfCodePages m_pages;
-    const RtfCodePage *m_cp = nullptr;
+    const RtfCodePage *m_cp = nullptr; // the page of m_cpFont, kept while the tables stay
     int m_cpFont = std::numeric_limits<int>::min();
+    const RtfCodePage *m_fastPage = nullptr; // the page m_fastEscapes was built for
+    std::array<char16_t, 256> m_fastEscapes{};
     int m_tablesStamp = 0;
     int m_cpStamp = -1;
     QByteArray m_bytes; // double-byte text waiting for its trail byte
@@ -567,6 +581,14 @@ void Reader::escape()
         controlWord(w);
         return;
     }
+    if (c == '\'' && fastTextAllowed()) {
+        int length;
+        if (fastChar(m_pos - 1, length)) {
+            --m_pos;
+            fastText();
+            return;
+        }
+    }
     ++m_pos;
     if (c == '\'') {
         int value = 0;
@@ -626,6 +648,10 @@ void Reader::text()
         return;
     }
     const uchar c = m_s[m_pos];
+    if (g.dest == Dest::Text && kPlainByte[c] && fastTextAllowed()) {
+        fastText();
+        return;
+    }
     if (g.dest == Dest::Text && kPlainByte[c]) {
         qsizetype end = m_pos + 1;
         while (end < m_n && kPlainByte[m_s[end]])
@@ -641,6 +667,82 @@ void Reader::text()
     else if (c == '\t' || c >= 0x20)
         putChar(c);
     // Other control bytes in the source are not text.
+}
+
+// Most of a document's bytes are plain ASCII, \'hh of a single-byte code page
+// and source line breaks between them. While nothing else comes, they are
+// decoded straight into the run instead of one character at a time.
+bool Reader::fastTextAllowed()
+{
+    const Group &g = top();
+    if (g.dest != Dest::Text || g.chr.hidden || !m_bytes.isEmpty() || m_highSurrogate)
+        return false;
+    const RtfCodePage &cp = codePage();
+    if (cp.isDoubleByte())
+        return false;
+    if (m_fastPage != &cp) {
+        // Control characters, paragraph marks and QTextDocument's own marks
+        // take the careful path of deliver(): 0 sends them there.
+        for (int b = 0; b < 256; ++b) {
+            const char16_t ch = cp.toUnicode(uchar(b));
+            const bool ordinary = ch >= 0x20 && ch != u'\u2029' && ch != u'\uFDD0' && ch != u'\uFDD1'
+                && ch != u'\uFFFC' && !QChar::isSurrogate(ch);
+            m_fastEscapes[b] = ordinary ? ch : 0;
+        }
+        m_fastPage = &cp;
+    }
+    return true;
+}
+
+// The character of the token at `at` when the fast path may take it: a plain
+// byte, or \'hh standing for ordinary text; 0 otherwise.
+char16_t Reader::fastChar(qsizetype at, int &length) const
+{
+    const uchar c = m_s[at];
+    if (kPlainByte[c]) {
+        length = 1;
+        return c;
+    }
+    if (c != '\\' || at + 3 >= m_n || m_s[at + 1] != '\'')
+        return 0;
+    const int high = kHexValue[m_s[at + 2]];
+    const int low = kHexValue[m_s[at + 3]];
+    if ((high | low) < 0)
+        return 0;
+    length = 4;
+    return m_fastEscapes[(high << 4) | low];
+}
+
+// Called with a fast-path token at m_pos (fastTextAllowed() true).
+void Reader::fastText()
+{
+    m_starPending = false;
+    beforeText();
+    // Written in slices so the run never reserves more than it may need.
+    constexpr qsizetype kSlice = 4096;
+    while (true) {
+        const qsizetype base = m_run.size();
+        m_run.resize(base + kSlice);
+        char16_t *const begin = reinterpret_cast<char16_t *>(m_run.data()) + base;
+        char16_t *out = begin;
+        char16_t *const end = begin + kSlice;
+        qsizetype p = m_pos;
+        int length = 0;
+        while (out < end && p < m_n) {
+            if (const char16_t ch = fastChar(p, length)) {
+                *out++ = ch;
+                p += length;
+            } else if (m_s[p] == '\r' || m_s[p] == '\n') {
+                ++p;
+            } else {
+                break;
+            }
+        }
+        m_pos = p;
+        m_run.resize(base + (out - begin));
+        if (out < end)
+            return;
+    }
 }
 
 void Reader::skipFallback()
