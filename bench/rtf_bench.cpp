@@ -1,7 +1,9 @@
 #include "config/TextCodec.h"
+#include "documents/FileIo.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -16,7 +18,8 @@
 // RTF and plain-text loading speed. Besides the benchmarks, two modes serve
 // bench/run_rtf_bench.sh, which compares the reader with unrtf on one file:
 //   rtf_bench --generate=FILE [--megabytes=N]   writes the benchmark's RTF
-//   rtf_bench --read=FILE                       loads FILE into a document
+//   rtf_bench --read=FILE                       loads FILE into a document and
+//                                               prints how long that took (ms)
 
 namespace {
 
@@ -216,12 +219,20 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     if (const char *path = option(argc, argv, "--read=")) {
-        QFile file(QString::fromLocal8Bit(path));
-        if (!file.open(QIODevice::ReadOnly))
+        // As the editor opens a file: the whole file read, then the RTF read
+        // into a new document that keeps no undo step of the load.
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray bytes;
+        if (!readWholeFile(QString::fromLocal8Bit(path), bytes).ok)
             return 1;
         QTextDocument doc;
+        doc.setUndoRedoEnabled(false);
         QTextCursor cursor(&doc);
-        return readRtf(file.readAll(), cursor) && doc.characterCount() > 1 ? 0 : 1;
+        if (!readRtf(bytes, cursor))
+            return 1;
+        std::printf("%.1f\n", double(timer.nsecsElapsed()) / 1e6);
+        return 0;
     }
 
     benchmark::Initialize(&argc, argv);

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds rtf_bench, generates its 10 MB RTF document and times, on that same
-# file and in the same run, `unrtf --text` against our reader (each a whole
-# process: start, read the file, convert, exit; best of three), then runs the
-# in-process benchmarks. Usage: bench/run_rtf_bench.sh [megabytes]
+# file and in the same run, `unrtf --text` against our reader: each as a whole
+# process (start, read the file, convert, exit), each with its start-up taken
+# off (its time on an empty RTF), and our reader inside the process. Then runs
+# the in-process benchmarks. Usage: bench/run_rtf_bench.sh [megabytes]
 # BUILD_DIR overrides the build folder (default: build-bench beside the sources).
 set -eu
 
@@ -31,28 +32,44 @@ file="$work/bench.rtf"
 "$bench" --generate="$file" --megabytes="$megabytes"
 size=$(wc -c <"$file")
 
-# Best wall time of three runs, in milliseconds.
-best_ms() {
-    best=
-    for _ in 1 2 3; do
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
+empty="$work/empty.rtf"
+printf '{\\rtf1\\ansi x\\par}' >"$empty"
+
+# Wall time of one run in milliseconds.
+wall_ms() {
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000000 ))
 }
 
-unrtf_ms=$(best_ms unrtf --text "$file")
-ours_ms=$(best_ms "$bench" --read="$file")
+min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
 
-awk -v size="$size" -v u="$unrtf_ms" -v o="$ours_ms" 'BEGIN {
+# Best of five, the programs taking turns so that both meet the same machine.
+unrtf_ms= ours_ms= unrtf_empty_ms= ours_empty_ms= read_ms=
+for _ in 1 2 3 4 5; do
+    unrtf_ms=$(min "$unrtf_ms" "$(wall_ms unrtf --text "$file")")
+    ours_ms=$(min "$ours_ms" "$(wall_ms "$bench" --read="$file")")
+    unrtf_empty_ms=$(min "$unrtf_empty_ms" "$(wall_ms unrtf --text "$empty")")
+    ours_empty_ms=$(min "$ours_empty_ms" "$(wall_ms "$bench" --read="$empty")")
+    # The reader's own time inside a fresh process: file read, RTF into the
+    # document, without Qt's start-up.
+    read=$("$bench" --read="$file" 2>/dev/null | awk '{ printf "%d", $1 + 0.5 }')
+    read_ms=$(min "$read_ms" "$read")
+done
+
+awk -v size="$size" -v u="$unrtf_ms" -v o="$ours_ms" -v ue="$unrtf_empty_ms" -v oe="$ours_empty_ms" \
+    -v r="$read_ms" 'BEGIN {
     mb = size / 1048576
     printf "file: %.1f MB of generated RTF (Cyrillic, mixed formatting)\n", mb
-    printf "unrtf --text        : %6d ms  %6.1f MB/s\n", u, (u > 0 ? mb / (u / 1000) : 0)
-    printf "readRtf (Lettrix)   : %6d ms  %6.1f MB/s\n", o, (o > 0 ? mb / (o / 1000) : 0)
-    if (o > 0) printf "ratio unrtf / ours  : %.2f\n", u / o
+    printf "whole process, best of 5 (start, read the file, convert, exit):\n"
+    printf "  unrtf --text                 : %6d ms  (an empty RTF: %d ms)\n", u, ue
+    printf "  Lettrix reader, into document: %6d ms  (an empty RTF: %d ms, Qt start-up)\n", o, oe
+    printf "  Lettrix reader, in-process   : %6d ms  %6.1f MB/s (file read and RTF into the document)\n", r,
+        (r > 0 ? mb / (r / 1000) : 0)
+    if (o > 0) printf "ratio, whole processes          : %.2f\n", u / o
+    if (o > oe) printf "ratio, start-up taken off each : %.2f\n", (u - ue) / (o - oe)
+    if (r > 0) printf "ratio, unrtf / reader in-process: %.2f\n", (u - ue) / r
 }'
 
 "$bench" --benchmark_min_time=2

@@ -21,9 +21,8 @@ QString u8(const char *utf8)
 
 // A body is wrapped in a document whose font table covers the charsets the
 // cases need; a case that starts with "{\rtf" is a whole document.
-QByteArray document(const char *body)
+QByteArray document(const QByteArray &b)
 {
-    const QByteArray b(body);
     if (b.startsWith("{\\rtf"))
         return b;
     return "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}"
@@ -345,15 +344,60 @@ TEST(RtfReaderTest, VeryLongListsAreSplit)
     EXPECT_EQ(last->format().indent(), 4);
 }
 
+// Streams of a megabyte and more are parsed on a second thread while the
+// document is built: repeating a body must give its paragraphs repeated, with
+// every format, whichever side of a hand-over a run or paragraph falls on.
+TEST(RtfReaderTest, LargeDocumentsReadAsTheirParts)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray body; // ends with \par, so copies stay apart
+        int copies;
+    };
+    const Case cases[] = {
+        {"formats, lists and Cyrillic",
+         R"(\pard\qj\fi567 \'cf\'f0\'e8\'e2\'e5\'f2 {\b\cf1 bold red} plain\tab\u960?\line )"
+             R"({\i\f1 caf\'e9}\par\pard\ls1\ilvl1 item\par\pard{\*\pn\pnlvlblt}\fi-360\li720 dot\par )"
+             R"(\pard\qc{\fs32 big}\par\pard\par )",
+         6000},
+        {"runs longer than a hand-over", "\\pard " + QByteArray(300000, 'x') + "{\\b " + QByteArray(70000, 'y')
+             + "}\\par ", 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray one = document(LIST_TABLES + c.body);
+        const QByteArray many = document(LIST_TABLES + c.body.repeated(c.copies));
+        ASSERT_LT(one.size(), 1 << 20);
+        ASSERT_GE(many.size(), 1 << 20);
+        const QStringList part = signature(*load(one));
+        QStringList expected;
+        for (int i = 0; i < c.copies; ++i)
+            expected += part;
+        const QStringList read = signature(*load(many));
+        ASSERT_EQ(read.size(), expected.size());
+        for (qsizetype i = 0; i < read.size(); ++i)
+            ASSERT_EQ(str(read[i]), str(expected[i])) << "line " << i;
+    }
+}
+
 TEST(RtfReaderTest, GarbageAfterTheHeaderLoads)
 {
-    // Every byte value, in patterns that hit escapes, groups and \bin.
-    QByteArray garbage = "{\\rtf1";
-    for (int i = 0; i < 20000; ++i)
-        garbage += char((i * 7919 + (i >> 3)) & 0xFF);
-    garbage += "\\bin7 {\\'\\u-\\*\\uc9\\u1\\'f";
-    const auto doc = load(garbage);
-    EXPECT_GE(doc->blockCount(), 1);
+    // Every byte value but the one that would end the document early, in
+    // patterns that hit escapes, groups and \bin; the larger one is parsed on
+    // the second thread.
+    for (const int size : {20000, 3 << 20}) {
+        SCOPED_TRACE(size);
+        QByteArray garbage = "{\\rtf1";
+        garbage.reserve(size + 64);
+        for (int i = 0; i < size; ++i) {
+            const char c = char((i * 7919 + (i >> 3)) & 0xFF);
+            garbage += c == '}' ? '{' : c;
+        }
+        garbage += "\\bin7 {\\'\\u-\\*\\uc9\\u1\\'f";
+        const auto doc = load(garbage);
+        EXPECT_GE(doc->blockCount(), 1);
+    }
 }
 
 TEST(RtfReaderTest, RecognisesRtf)
