@@ -584,13 +584,31 @@ void Reader::fastText()
         char16_t *const begin = reinterpret_cast<char16_t *>(text.data()) + base;
         char16_t *out = begin;
         char16_t *const end = begin + kSlice;
+        const uchar *const s = m_s;
+        const qsizetype n = m_n;
         qsizetype p = m_pos;
-        int length = 0;
-        while (out < end && p < m_n) {
-            if (const char16_t ch = fastChar(p, length)) {
-                *out++ = ch;
-                p += length;
-            } else if (m_s[p] == '\r' || m_s[p] == '\n') {
+        while (out < end && p < n) {
+            const uchar c = s[p];
+            if (kPlainByte[c]) {
+                *out++ = c;
+                ++p;
+            } else if (c == '\\') {
+                // A word in another script is a run of \'hh.
+                const qsizetype from = p;
+                while (out < end && p + 3 < n && s[p] == '\\' && s[p + 1] == '\'') {
+                    const int high = kHexValue[s[p + 2]];
+                    const int low = kHexValue[s[p + 3]];
+                    if ((high | low) < 0)
+                        break;
+                    const char16_t ch = m_fastEscapes[(high << 4) | low];
+                    if (!ch)
+                        break;
+                    *out++ = ch;
+                    p += 4;
+                }
+                if (p == from)
+                    break;
+            } else if (c == '\r' || c == '\n') {
                 ++p;
             } else {
                 break;
