@@ -1,5 +1,7 @@
 #include "config/TextCodec.h"
 #include "documents/FileIo.h"
+#include "documents/rtf/RtfDocumentBuilder.h"
+#include "documents/rtf/RtfParser.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -159,6 +162,44 @@ void BM_ReadRtfWithUndo(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * rtf.size());
 }
 BENCHMARK(BM_ReadRtfWithUndo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reader's two halves apart: parsing alone, and building the document
+// from what was parsed (Qt's text document, one insertion a run), which no
+// parser speed can take below.
+void BM_ParseRtfOnly(benchmark::State &state)
+{
+    const QByteArray &rtf = rtf10MB();
+    for (auto _ : state) {
+        size_t pieces = 0;
+        parseRtf(rtf, [&pieces](RtfBatch &&batch) { pieces += batch.pieces.size(); });
+        benchmark::DoNotOptimize(pieces);
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ParseRtfOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BuildDocumentOnly(benchmark::State &state)
+{
+    std::vector<RtfBatch> batches;
+    parseRtf(rtf10MB(), [&batches](RtfBatch &&batch) { batches.push_back(std::move(batch)); });
+    size_t runs = 0;
+    for (const RtfBatch &batch : batches)
+        runs += size_t(std::count_if(batch.pieces.begin(), batch.pieces.end(),
+                                     [](const RtfPiece &p) { return p.kind == RtfPiece::Kind::Text; }));
+    for (auto _ : state) {
+        QTextDocument doc;
+        doc.setUndoRedoEnabled(false);
+        QTextCursor cursor(&doc);
+        {
+            RtfDocumentBuilder builder(cursor);
+            for (const RtfBatch &batch : batches)
+                builder.add(batch);
+        }
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    state.counters["runs"] = double(runs);
+}
+BENCHMARK(BM_BuildDocumentOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriteRtf(benchmark::State &state)
 {
