@@ -180,7 +180,7 @@ private:
     void escape();
     void text();
     bool fastTextAllowed();
-    char16_t fastChar(qsizetype at, int &length) const;
+    char16_t fastEscape(qsizetype at) const;
     void fastText();
     void skipFallback();
     struct Word
@@ -439,8 +439,7 @@ void Reader::escape()
         return;
     }
     if (c == '\'' && fastTextAllowed()) {
-        int length;
-        if (fastChar(m_pos - 1, length)) {
+        if (fastEscape(m_pos - 1)) {
             --m_pos;
             fastText();
             return;
@@ -551,22 +550,16 @@ bool Reader::fastTextAllowed()
     return true;
 }
 
-// The character of the token at `at` when the fast path may take it: a plain
-// byte, or \'hh standing for ordinary text; 0 otherwise.
-char16_t Reader::fastChar(qsizetype at, int &length) const
+// The character of the \'hh at `at` when the fast path may take it; 0 when
+// there is none or it needs the careful path.
+char16_t Reader::fastEscape(qsizetype at) const
 {
-    const uchar c = m_s[at];
-    if (kPlainByte[c]) {
-        length = 1;
-        return c;
-    }
-    if (c != '\\' || at + 3 >= m_n || m_s[at + 1] != '\'')
+    if (at + 3 >= m_n || m_s[at] != '\\' || m_s[at + 1] != '\'')
         return 0;
     const int high = kHexValue[m_s[at + 2]];
     const int low = kHexValue[m_s[at + 3]];
     if ((high | low) < 0)
         return 0;
-    length = 4;
     return m_fastEscapes[(high << 4) | low];
 }
 
@@ -595,12 +588,8 @@ void Reader::fastText()
             } else if (c == '\\') {
                 // A word in another script is a run of \'hh.
                 const qsizetype from = p;
-                while (out < end && p + 3 < n && s[p] == '\\' && s[p + 1] == '\'') {
-                    const int high = kHexValue[s[p + 2]];
-                    const int low = kHexValue[s[p + 3]];
-                    if ((high | low) < 0)
-                        break;
-                    const char16_t ch = m_fastEscapes[(high << 4) | low];
+                while (out < end) {
+                    const char16_t ch = fastEscape(p);
                     if (!ch)
                         break;
                     *out++ = ch;
