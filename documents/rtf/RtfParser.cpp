@@ -1159,6 +1159,7 @@ void Reader::handOver()
     m_sink(std::move(m_batch));
     m_batch = RtfBatch{};
     m_batch.text.reserve(kBatchChars + 4096);
+    m_batch.pieces.reserve(kBatchPieces);
     m_runStart = 0;
 }
 

@@ -17,8 +17,10 @@ namespace {
 // the document takes about three times as long as parsing, so the two overlap
 // instead of adding up. Smaller streams are read before a thread would start.
 constexpr qsizetype kParallelFrom = 1024 * 1024;
-// Batches the parser may read ahead of the builder (about 128 KB each).
-constexpr size_t kMaxQueuedBatches = 32;
+// Batches the parser may read ahead of the builder. The builder is the slower
+// side, so a few are enough; few in flight also means the memory of those the
+// builder is done with serves the next ones.
+constexpr size_t kMaxQueuedBatches = 4;
 
 // Hands batches from the parser's thread to the builder's.
 class BatchQueue
