@@ -62,14 +62,14 @@ awk -v size="$size" -v u="$unrtf_ms" -v o="$ours_ms" -v ue="$unrtf_empty_ms" -v 
     -v r="$read_ms" 'BEGIN {
     mb = size / 1048576
     printf "file: %.1f MB of generated RTF (Cyrillic, mixed formatting)\n", mb
-    printf "whole process, best of 5 (start, read the file, convert, exit):\n"
-    printf "  unrtf --text                 : %6d ms  (an empty RTF: %d ms)\n", u, ue
-    printf "  Lettrix reader, into document: %6d ms  (an empty RTF: %d ms, Qt start-up)\n", o, oe
+    printf "best of 5 each; a whole process starts, reads the file, converts it and exits:\n"
+    printf "  unrtf --text, whole process  : %6d ms  (an empty RTF: %d ms)\n", u, ue
+    printf "  Lettrix reader, whole process: %6d ms  (an empty RTF: %d ms, Qt start-up)\n", o, oe
     printf "  Lettrix reader, in-process   : %6d ms  %6.1f MB/s (file read and RTF into the document)\n", r,
         (r > 0 ? mb / (r / 1000) : 0)
     if (o > 0) printf "ratio, whole processes          : %.2f\n", u / o
     if (o > oe) printf "ratio, start-up taken off each : %.2f\n", (u - ue) / (o - oe)
-    if (r > 0) printf "ratio, unrtf / reader in-process: %.2f\n", (u - ue) / r
+    if (r > 0) printf "ratio, unrtf without its start-up / reader in-process: %.2f\n", (u - ue) / r
 }'
 
 "$bench" --benchmark_min_time=2
