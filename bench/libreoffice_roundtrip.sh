@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # LibreOffice -> Lettrix -> LibreOffice: reads an RTF file written by
-# LibreOffice (default: the shared lo-memo.rtf), writes it back as Lettrix
+# LibreOffice (default: the sample lo-memo.rtf), writes it back as Lettrix
 # does, and has LibreOffice render both to PNG pages side by side, to be
 # compared by eye. Installs LibreOffice Writer (large) and poppler-utils.
 # Usage: bash bench/libreoffice_roundtrip.sh [IN.rtf] [OUT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-in=${1:-../shared/testdata/rtf/lo-memo.rtf}
+in=${1:-tests/data/rtf/samples/lo-memo.rtf}
 out=${2:-$(mktemp -d)}
 for p in libreoffice-writer-nogui poppler-utils; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

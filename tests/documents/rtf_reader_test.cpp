@@ -494,9 +494,9 @@ QString expectedWords(const QString &text)
     return wordsOf(withoutMarkers);
 }
 
-QString sharedRtfDir()
+QString sampleRtfDir()
 {
-    return QStringLiteral(LETTRIX_SHARED_TESTDATA_DIR "/rtf");
+    return QStringLiteral(LETTRIX_TESTDATA_DIR "/rtf/samples");
 }
 
 QByteArray readFile(const QString &path)
@@ -507,9 +507,7 @@ QByteArray readFile(const QString &path)
 
 TEST(RtfReaderTest, ReadsTheWordsOfRealDocuments)
 {
-    const QDir dir(sharedRtfDir());
-    if (!dir.exists())
-        GTEST_SKIP() << "no shared test data at " << sharedRtfDir().toStdString();
+    const QDir dir(sampleRtfDir());
     const QStringList files = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &name : files) {
@@ -523,7 +521,7 @@ TEST(RtfReaderTest, ReadsTheWordsOfRealDocuments)
 
 std::unique_ptr<QTextDocument> loadShared(const char *name)
 {
-    const QByteArray rtf = readFile(sharedRtfDir() + u'/' + QLatin1StringView(name));
+    const QByteArray rtf = readFile(sampleRtfDir() + u'/' + QLatin1StringView(name));
     return rtf.isEmpty() ? nullptr : load(rtf);
 }
 
@@ -552,8 +550,7 @@ void checkAll(const QTextDocument &doc, std::initializer_list<Expectation> expec
 TEST(RtfReaderTest, ReadsTheFormattingOfARichEditLetter)
 {
     const auto doc = loadShared("richedit-letter.rtf");
-    if (!doc)
-        GTEST_SKIP() << "no shared test data";
+    ASSERT_TRUE(doc);
     checkAll(*doc, {
                        {"Заявление", "C", "B 16pt Times New Roman cs204"},
                        {"Директору", "L", "10pt Times New Roman cs204"},
@@ -575,8 +572,7 @@ TEST(RtfReaderTest, ReadsTheFormattingOfARichEditLetter)
 TEST(RtfReaderTest, ReadsTheFormattingOfALibreOfficeMemo)
 {
     const auto doc = loadShared("lo-memo.rtf");
-    if (!doc)
-        GTEST_SKIP() << "no shared test data";
+    ASSERT_TRUE(doc);
     checkAll(*doc, {
                        {"Служебная записка", "L", "B 24pt DejaVu Serif cs0"},
                        {"Уважаемый", nullptr, "14pt Times New Roman cs0"},
