@@ -399,8 +399,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     const QString sound = settings ? settings->soundExitFile() : m_context.folder.path(QStringLiteral("Sound/Exit.wav"));
     if (m_document->isModified()) {
-        const MessageAnswer answer = m_commands->askSaveFixed();
-        if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && m_document->isNew())) {
+        if (m_commands->askSaveFixed() == MessageAnswer::Cancel) {
             event->ignore();
             return;
         }

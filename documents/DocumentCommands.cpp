@@ -60,8 +60,10 @@ QString DocumentCommands::workingCopyPath() const { return m_workingCopy.path();
 MessageAnswer DocumentCommands::askSave(const QString &text)
 {
     const MessageAnswer answer = m_dialogs.message(MessageKind::Warning, text, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Yes)
-        Save();
+    // A save that did not happen (an error, a cancelled Save As) must stop
+    // the caller: going on would throw the unsaved text away.
+    if (answer == MessageAnswer::Yes && !Save())
+        return MessageAnswer::Cancel;
     return answer;
 }
 
@@ -95,7 +97,6 @@ void DocumentCommands::New()
 {
     if (m_document.isModified() && askSaveWithPath() == MessageAnswer::Cancel)
         return;
-    // Cleared after Yes even when Save As was cancelled, as the menu promises.
     m_document.clear();
     m_host.setDocumentTitle(windowTitleFor(QString()));
     m_document.setModified(false);

@@ -55,6 +55,8 @@ public:
     // last-opened path and the open log stay as they are.
     bool openRecent(const QString &path);
 
+    // Both return Cancel also when Yes was answered but the save did not
+    // succeed, so the caller keeps the document as it is.
     // "Текст в файле <path> был изменён.\r\rСохранить изменения?"; Yes saves.
     MessageAnswer askSaveWithPath();
     // The fixed question of exit, hand-over and dropped files; Yes saves.

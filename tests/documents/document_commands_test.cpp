@@ -96,7 +96,7 @@ TEST_F(DocumentCommandsTest, SaveOfAnOpenedFileKeepsTheFormatItsExtensionNames)
     EXPECT_TRUE(folder.logEntries(QStringLiteral("Temp/Save.log")).isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, NewAsksWithThePathAndCancelChangesNothing)
+TEST_F(DocumentCommandsTest, NewAsksWithThePathAndOnlyNoOrASaveClears)
 {
     type(QStringLiteral("черновик"));
     services.dialogs.answers = {MessageAnswer::Cancel};
@@ -107,10 +107,16 @@ TEST_F(DocumentCommandsTest, NewAsksWithThePathAndCancelChangesNothing)
     EXPECT_TRUE(doc().isModified());
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("New")), QStringLiteral("<absent>"));
 
-    // Yes with a cancelled Save As still clears, as the menu promises.
+    // Yes with a cancelled Save As saved nothing, so nothing may be thrown away.
     services.dialogs.answers = {MessageAnswer::Yes};
     commands().New();
     EXPECT_EQ(services.dialogs.saveRequests.size(), 1);
+    EXPECT_EQ(doc().plainText(), QStringLiteral("черновик"));
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("New")), QStringLiteral("<absent>"));
+
+    services.dialogs.answers = {MessageAnswer::No};
+    commands().New();
     EXPECT_TRUE(doc().plainText().isEmpty());
     EXPECT_FALSE(doc().isModified());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Новый - Lettrix v1.8.0.105"));
