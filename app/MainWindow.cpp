@@ -4,6 +4,10 @@
 #include "app/Forms.h"
 #include "app/HiddenPhrase.h"
 #include "app/MainWindowTimers.h"
+#include "base/CommandBuilder.h"
+#include "base/CommandLayout.h"
+#include "base/CommandRegistry.h"
+#include "base/CommandTable.h"
 #include "config/SettingsForm.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
@@ -14,7 +18,6 @@
 #include "ui/RegionalFormats.h"
 #include "ui/WindowLook.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -30,26 +33,6 @@
 namespace {
 
 const QString kForm = QStringLiteral("Form");
-
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool checkable = false)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setCheckable(checkable);
-    return action;
-}
-
-// Commands whose [Hot] key is known to the main window so far.
-struct HotBinding
-{
-    int number;
-    const char *action;
-};
-constexpr HotBinding kHotBindings[] = {
-    {1, "N6"},    {2, "N7"},    {3, "N8"},    {4, "N9"},    {8, "N50"},   {11, "N16"},  {38, "N20"},
-    {39, "N19"},  {40, "N51"},  {42, "N48"},  {77, "N159"}, {78, "N160"}, {83, "N188"}, {95, "N226"},
-    {96, "N229"}, {97, "N231"}, {98, "N232"}, {99, "N233"}, {100, "N234"},
-};
 
 } // namespace
 
@@ -92,78 +75,67 @@ QTimer *TForm1::timer(int number) const { return number >= 1 && number <= 4 ? m_
 
 void TForm1::createMenus()
 {
-    QMenuBar *bar = menuBar();
-    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
-    connect(addItem(file, "N6", QStringLiteral("Создать")), &QAction::triggered, this, [this] { m_commands->New(); });
-    connect(addItem(file, "N7", QStringLiteral("Открыть...")), &QAction::triggered, this, [this] { m_commands->Open(); });
-    connect(addItem(file, "N8", QStringLiteral("Сохранить")), &QAction::triggered, this, [this] { m_commands->Save(); });
-    connect(addItem(file, "N9", QStringLiteral("Сохранить как...")), &QAction::triggered, this,
-            [this] { m_commands->SaveAs(); });
-    file->addSeparator();
-    QMenu *recent = file->addMenu(QStringLiteral("Последние файлы"));
-    recent->menuAction()->setObjectName(QStringLiteral("N172"));
-    m_recentMenu = new RecentFilesMenu(recent, m_recent, *m_document, *m_commands, m_context.settings,
+    m_registry = new CommandRegistry(this);
+    CommandBuilder::fillMenuBar(*m_registry, menuBar());
+    CommandRegistry &r = *m_registry;
+
+    r.bind("N6", [this] { m_commands->New(); });
+    r.bind("N7", [this] { m_commands->Open(); });
+    r.bind("N8", [this] { m_commands->Save(); });
+    r.bind("N9", [this] { m_commands->SaveAs(); });
+    m_recentMenu = new RecentFilesMenu(r, m_recent, *m_document, *m_commands, m_context.settings,
                                        m_context.platform.dialogs);
-    file->addSeparator();
-    connect(addItem(file, "N50", QStringLiteral("Только чтение"), true), &QAction::toggled, this,
-            [this](bool on) { m_document->setReadOnly(on); });
-    file->addSeparator();
-    connect(addItem(file, "N16", QStringLiteral("Выход")), &QAction::triggered, this, &QWidget::close);
+    r.bindToggled("N50", [this](bool on) { m_document->setReadOnly(on); });
+    r.bind("N16", this, &QWidget::close);
+    // It shows the shortcut of N16 but leaves the key to N16: two window-wide
+    // actions on one key would make Qt run neither.
+    action(QStringLiteral("N216"))->setShortcutContext(Qt::WidgetShortcut);
+    r.bind("N216", this, &QWidget::close);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("Правка"));
-    QMenu *text = edit->addMenu(QStringLiteral("Текст"));
-    auto *modes = new QActionGroup(this);
-    QAction *plain = addItem(text, "N159", QStringLiteral("Простой"), true);
-    plain->setStatusTip(QStringLiteral("Сделать текст не отформатированным (для некоторых видов документов)"));
-    QAction *formatted = addItem(text, "N160", QStringLiteral("Форматированный"), true);
-    modes->addAction(plain);
-    modes->addAction(formatted);
-    connect(formatted, &QAction::toggled, this, [this](bool on) { m_document->setPlainTextMode(!on); });
+    // The editor's own operations, until the clipboard commands take them over.
+    QTextEdit *edit = m_document->richEdit();
+    const std::pair<const char *, void (QTextEdit::*)()> editorOps[] = {
+        {"N23", &QTextEdit::undo},  {"N36", &QTextEdit::undo},  {"N25", &QTextEdit::cut},
+        {"N38", &QTextEdit::cut},   {"N26", &QTextEdit::copy},  {"N39", &QTextEdit::copy},
+        {"N27", &QTextEdit::paste}, {"N40", &QTextEdit::paste}, {"N30", &QTextEdit::selectAll},
+        {"N43", &QTextEdit::selectAll},
+    };
+    for (const auto &[id, op] : editorOps)
+        r.bind(id, edit, op);
+    for (const char *id : {"N28", "N41"})
+        r.bind(id, edit, [edit] { edit->textCursor().removeSelectedText(); });
+    QMenu *context = r.menu(QLatin1String(CommandLayout::ContextMenu));
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, context,
+            [context, edit](const QPoint &pos) { context->popup(edit->viewport()->mapToGlobal(pos)); });
 
-    QMenu *format = bar->addMenu(QStringLiteral("Формат"));
-    connect(addItem(format, "N20", QStringLiteral("Перенос по словам"), true), &QAction::toggled, this,
-            [this](bool on) { m_document->setWordWrap(on); });
-
-    QMenu *view = bar->addMenu(QStringLiteral("Вид"));
-    view->menuAction()->setObjectName(QStringLiteral("N4"));
-    QMenu *panels = view->addMenu(QStringLiteral("Панель инструментов"));
-    panels->menuAction()->setObjectName(QStringLiteral("N228"));
-    addItem(panels, "N229", QStringLiteral("Вся панель..."), true);
-    panels->addSeparator();
-    addItem(panels, "N231", QStringLiteral("Панель \"Файл\""), true);
-    addItem(panels, "N232", QStringLiteral("Панель \"Правка\""), true);
-    addItem(panels, "N233", QStringLiteral("Панель \"Формат\""), true);
-    addItem(panels, "N234", QStringLiteral("Панель \"Вид, Утилиты, Справка\""), true);
-    connect(addItem(view, "N19", QStringLiteral("Строка подсказок"), true), &QAction::toggled, m_statusBar2,
-            &QWidget::setVisible);
-    connect(addItem(view, "N226", QStringLiteral("Строка состояния"), true), &QAction::toggled, m_statusBar1,
-            &QWidget::setVisible);
-    view->addSeparator();
-    connect(addItem(view, "N51", QStringLiteral("Поверх окон"), true), &QAction::toggled, this, [this](bool on) {
+    r.bindToggled("N159", [this](bool on) { m_document->setPlainTextMode(on); });
+    r.bindToggled("N160", [this](bool on) { m_document->setPlainTextMode(!on); });
+    r.bindToggled("N20", [this](bool on) { m_document->setWordWrap(on); });
+    r.bindToggled("N19", m_statusBar2, &QWidget::setVisible);
+    r.bindToggled("N226", m_statusBar1, &QWidget::setVisible);
+    r.bindToggled("N51", [this](bool on) {
         const bool shown = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         if (shown)
             show();
     });
-    view->addSeparator();
-    QMenu *program = view->addMenu(QStringLiteral("Программа"));
-    program->menuAction()->setObjectName(QStringLiteral("N206"));
-    QAction *exit2 = addItem(program, "N216", QStringLiteral("Выход"));
-    // It shows the shortcut of N16 but leaves the key to N16: two window-wide
-    // actions on one key would make Qt run neither.
-    exit2->setShortcutContext(Qt::WidgetShortcut);
-    connect(exit2, &QAction::triggered, this, &QWidget::close);
-    view->addSeparator();
-    connect(addItem(view, "N48", QStringLiteral("Настройка...")), &QAction::triggered, this, [this] {
+    r.bind("N48", [this] {
         m_context.log.AppendLogLine(QStringLiteral("Запуск настройки программы"));
         if (TForm3 *settings = m_context.forms.form3)
             settings->showSettings();
     });
+    r.bind("N188", [this] { N188Click(); });
 
-    bar->addMenu(QStringLiteral("Утилиты"));
-    bar->addMenu(QStringLiteral("HTML"));
-    QMenu *help = bar->addMenu(QStringLiteral("Справка"));
-    connect(addItem(help, "N188", QStringLiteral("Редактор логов")), &QAction::triggered, this, [this] { N188Click(); });
+    r.bind("N190", [this] { hideToTray(); });
+    r.bind("N196", [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    r.bind("N218", [this] { action(QStringLiteral("N48"))->trigger(); });
+    r.bind("N195", this, &QWidget::close);
+    m_context.platform.tray.setMenu(r.menu(QLatin1String(CommandLayout::TrayMenu)));
 
     // A click on a show/hide item also sets the settings window's box, and
     // leaves that page nothing to accept.
@@ -177,26 +149,23 @@ void TForm1::createMenus()
 
 void TForm1::createBars()
 {
-    const char *names[] = {"ToolBar1", "ToolBar2", "ToolBar3", "ToolBar4"};
-    const QString titles[] = {QStringLiteral("Файл"), QStringLiteral("Правка"), QStringLiteral("Формат"),
-                              QStringLiteral("Вид, Утилиты, Справка")};
-    for (int k = 0; k < 4; ++k) {
-        QToolBar *bar = addToolBar(titles[k]);
-        bar->setObjectName(QLatin1String(names[k]));
+    for (int k = 1; k <= CommandLayout::ToolBarCount; ++k) {
+        QToolBar *bar = CommandBuilder::buildToolBar(*m_registry, k, this);
+        addToolBar(bar);
         m_toolBars << bar;
     }
-    auto bind = [this](const char *name, auto apply) {
-        connect(action(QLatin1String(name)), &QAction::toggled, this, apply);
-    };
-    bind("N229", [this](bool on) {
+    m_registry->bindToggled("N229", [this](bool on) {
         for (int k = 0; k < 4; ++k)
             m_toolBars[k]->setVisible(on && action(QStringLiteral("N23") + QString::number(k + 1))->isChecked());
     });
     for (int k = 0; k < 4; ++k) {
-        connect(action(QStringLiteral("N23") + QString::number(k + 1)), &QAction::toggled, this, [this, k](bool on) {
+        const char *names[] = {"N231", "N232", "N233", "N234"};
+        m_registry->bindToggled(names[k], [this, k](bool on) {
             m_toolBars[k]->setVisible(on && action(QStringLiteral("N229"))->isChecked());
         });
     }
+    // Everything wired by now; what is left has no behaviour yet.
+    m_registry->disableUnbound();
 }
 
 void TForm1::createTimers()
@@ -265,6 +234,7 @@ void TForm1::applySettings()
     setWindowAlpha(this, m_settings.alphaBlend);
     move(m_settings.geometry.left, m_settings.geometry.top);
     applyShortcuts();
+    setExpertMode(m_settings.expert);
     resize(m_settings.geometry.width, m_settings.geometry.height);
     applyFont();
 
@@ -275,8 +245,10 @@ void TForm1::applySettings()
 
 void TForm1::applyShortcuts()
 {
-    for (const HotBinding &b : kHotBindings)
-        action(QLatin1String(b.action))->setShortcut(ShortcutCode::toKeySequence(m_settings.hot[b.number - 1]));
+    for (int n = 1; n <= CommandTable::HotCount; ++n) {
+        if (const CommandTable::Row *row = CommandTable::hotRow(n))
+            action(CommandTable::idOf(*row))->setShortcut(ShortcutCode::toKeySequence(m_settings.hot[n - 1]));
+    }
     action(QStringLiteral("N216"))->setShortcut(action(QStringLiteral("N16"))->shortcut());
 }
 

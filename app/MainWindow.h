@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CommandRegistry;
 class MainWindowTimers;
 class QAction;
 class QMenu;
@@ -69,6 +70,7 @@ public:
     void Timer1Timer();
     MainWindowTimers &timerDuties() { return *m_timerDuties; }
     RecentFilesMenu &recentFilesMenu() { return *m_recentMenu; }
+    CommandRegistry &commandRegistry() { return *m_registry; }
     // A tray balloon (information icon, 10 seconds) that `Timer3` removes.
     void showBalloon(const QString &title, const QString &text);
 
@@ -115,4 +117,5 @@ private:
     QTimer *m_timers[4] = {};
     MainWindowTimers *m_timerDuties = nullptr;
     RecentFilesMenu *m_recentMenu = nullptr;
+    CommandRegistry *m_registry = nullptr;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/CommandTable.h"
+
 #include <QString>
 
-// The 107 reassignable commands, stored as [Hot] Hot1..Hot107.
+// The 107 reassignable commands, stored as [Hot] Hot1..Hot107; each is a row
+// of the command table, found by its [Hot] number.
 namespace HotKeyTable {
 
-constexpr int Count = 107;
+constexpr int Count = CommandTable::HotCount;
 
 // Label of command `number` (1..107) on the hot-key page.
 QString caption(int number);

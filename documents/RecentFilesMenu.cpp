@@ -1,5 +1,6 @@
 #include "documents/RecentFilesMenu.h"
 
+#include "base/CommandRegistry.h"
 #include "config/SettingsFile.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace {
 
@@ -23,28 +23,19 @@ QString menuText(const QString &caption)
 
 } // namespace
 
-RecentFilesMenu::RecentFilesMenu(QMenu *menu, RecentFiles &list, Document &document, DocumentCommands &commands,
-                                 SettingsFile &settings, Dialogs &dialogs)
-    : QObject(menu), m_list(list), m_document(document), m_commands(commands), m_settings(settings),
+RecentFilesMenu::RecentFilesMenu(CommandRegistry &registry, RecentFiles &list, Document &document,
+                                 DocumentCommands &commands, SettingsFile &settings, Dialogs &dialogs)
+    : QObject(&registry), m_list(list), m_document(document), m_commands(commands), m_settings(settings),
       m_dialogs(dialogs)
 {
+    static const char *const slots[RecentFiles::SlotCount] = {"N173", "N174", "N175", "N176", "N177",
+                                                              "N178", "N179", "N180", "N181", "N182"};
     for (int k = 0; k < RecentFiles::SlotCount; ++k) {
-        QAction *item = menu->addAction(RecentFiles::Placeholder);
-        item->setObjectName(QStringLiteral("N") + QString::number(173 + k));
-        item->setStatusTip(QString::number(k + 1) + QStringLiteral(" ячейка"));
-        connect(item, &QAction::triggered, this, [this, k] { reopen(k); });
-        m_items[k] = item;
+        m_items[k] = registry.action(QLatin1String(slots[k]));
+        registry.bind(slots[k], this, [this, k] { reopen(k); });
     }
-    menu->addSeparator();
-    QAction *clearItem = menu->addAction(QStringLiteral("Очистить"));
-    clearItem->setObjectName(QStringLiteral("N184"));
-    clearItem->setStatusTip(QStringLiteral("Очистить список"));
-    connect(clearItem, &QAction::triggered, this, &RecentFilesMenu::clear);
-    menu->addSeparator();
-    QAction *checkItem = menu->addAction(QStringLiteral("Проверить..."));
-    checkItem->setObjectName(QStringLiteral("N225"));
-    checkItem->setStatusTip(QStringLiteral("Проверить последние файлы на работоспособность"));
-    connect(checkItem, &QAction::triggered, this, &RecentFilesMenu::check);
+    registry.bind("N184", this, &RecentFilesMenu::clear);
+    registry.bind("N225", this, &RecentFilesMenu::check);
     refresh();
 }
 

@@ -5,11 +5,11 @@
 
 #include <array>
 
+class CommandRegistry;
 class DocumentCommands;
 class Dialogs;
 class Document;
 class QAction;
-class QMenu;
 class RecentFiles;
 class SettingsFile;
 
@@ -20,7 +20,8 @@ class RecentFilesMenu : public QObject
 {
     Q_OBJECT
 public:
-    RecentFilesMenu(QMenu *menu, RecentFiles &list, Document &document, DocumentCommands &commands,
+    // Binds the commands of the registry's "Последние файлы" menu.
+    RecentFilesMenu(CommandRegistry &registry, RecentFiles &list, Document &document, DocumentCommands &commands,
                     SettingsFile &settings, Dialogs &dialogs);
 
     // `AddRecentFile`.
