@@ -39,6 +39,8 @@ QAction *CommandRegistry::markBound(const char *id)
     Q_ASSERT_X(item, "CommandRegistry::bind", "the id is not in the command table");
     if (item)
         m_bound.insert(key);
+    else
+        m_unknown << key;
     return item;
 }
 

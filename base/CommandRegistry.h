@@ -54,6 +54,9 @@ public:
     }
 
     bool isBound(QAnyStringView id) const { return m_bound.contains(id.toString()); }
+    // Ids that something tried to bind but the table does not hold; empty
+    // unless there is a programming error (checked by the tests).
+    QStringList unknownBindings() const { return m_unknown; }
     // Every command without a handler is disabled; submenus stay enabled.
     void disableUnbound();
     QList<QAction *> actions() const { return m_actions.values(); }
@@ -65,5 +68,6 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QSet<QString> m_bound;
+    QStringList m_unknown;
 };
 
