@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"
+#include "base/IconTheme.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
+    IconTheme::useDesktopThemeOrFallback();
 
     QtPlatform services;
     AppContext context(QApplication::applicationDirPath(), services.platform(), app.arguments().mid(1));

@@ -7,8 +7,9 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev libxkbcommon-dev libx11-dev libxtst-dev
-  # run: the X11 platform plugin, Qt's Russian translations, a font with Cyrillic
-  qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+  # run: the X11 platform plugin, Qt's Russian translations, a font with Cyrillic,
+  # an icon theme for the menus and tool bars
+  qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme
   # tests: GoogleTest and a virtual X server for the end-to-end tests
   libgtest-dev libgmock-dev xvfb xauth x11-utils
 )
