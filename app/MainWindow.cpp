@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -134,7 +135,12 @@ void TForm1::createMenus()
         activateWindow();
     });
     r.bind("N218", [this] { action(QStringLiteral("N48"))->trigger(); });
-    r.bind("N195", this, &QWidget::close);
+    r.bind("N195", [this] {
+        // Exit from the tray really ends the program, for this run.
+        if (TForm3 *settings = m_context.forms.form3)
+            settings->setTrayClose(false);
+        action(QStringLiteral("N16"))->trigger();
+    });
     m_context.platform.tray.setMenu(r.menu(QLatin1String(CommandLayout::TrayMenu)));
 
     // A click on a show/hide item also sets the settings window's box, and
@@ -166,6 +172,17 @@ void TForm1::createBars()
     }
     // Everything wired by now; what is left has no behaviour yet.
     m_registry->disableUnbound();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A command's hint belongs on the hint line, not over the status panels.
+    if (event->type() == QEvent::StatusTip) {
+        if (m_hintBarHints)
+            m_statusBar2->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm1::createTimers()

@@ -3,6 +3,7 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
+#include "config/SettingsForm.h"
 #include "config/HotKeyTable.h"
 #include "config/ShortcutCode.h"
 
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -316,6 +318,39 @@ TEST_F(BuiltCommandsTest, ACommandWithoutAHandlerIsDisabled)
     for (const char *id : {"N116", "N12", "N187", "N219", "N166", "N57"})
         EXPECT_FALSE(r.action(QLatin1String(id))->isEnabled()) << id;
     closeAndExit();
+}
+
+TEST_F(BuiltCommandsTest, AHintGoesToTheHintLineNotOverTheStatusPanels)
+{
+    ASSERT_TRUE(startProgram());
+    auto *hintLine = main().findChild<QStatusBar *>(QStringLiteral("StatusBar2"));
+    auto *status = main().findChild<QStatusBar *>(QStringLiteral("StatusBar1"));
+    QAction *refresh = main().action(QStringLiteral("N163"));
+    refresh->showStatusText(main().findChild<QToolBar *>(QStringLiteral("ToolBar4")));
+    EXPECT_EQ(hintLine->currentMessage(), refresh->statusTip());
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+
+    // With hints only as pop-ups the hint line stays as it was.
+    hintLine->clearMessage();
+    main().setHintMode(true, false);
+    refresh->showStatusText(main().findChild<QToolBar *>(QStringLiteral("ToolBar4")));
+    EXPECT_TRUE(hintLine->currentMessage().isEmpty());
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+    closeAndExit();
+}
+
+TEST_F(BuiltCommandsTest, TrayExitEndsTheProgramEvenWhenClosingGoesToTheTray)
+{
+    writeSetting(QStringLiteral("Tray"), QStringLiteral("TrayClose"), QStringLiteral("1"));
+    ASSERT_TRUE(startProgram());
+    main().show();
+    QAction *exit = main().action(QStringLiteral("N195"));
+    ASSERT_TRUE(services.tray.menu->actions().contains(exit));
+    exit->trigger();
+    EXPECT_FALSE(program->forms().form3->trayClose());
+    // Only this run: the stored switch stays on.
+    EXPECT_EQ(setting(QStringLiteral("Tray"), QStringLiteral("TrayClose")), QStringLiteral("1"));
+    exitRun();
 }
 
 } // namespace
