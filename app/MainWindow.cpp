@@ -104,7 +104,11 @@ void TForm1::createMenus()
     for (const auto &[id, op] : editorOps)
         r.bind(id, edit, op);
     for (const char *id : {"N28", "N41"})
-        r.bind(id, edit, [edit] { edit->textCursor().removeSelectedText(); });
+        r.bind(id, edit, [edit] {
+            // A cursor edits past the read-only flag; the command must not.
+            if (!edit->isReadOnly())
+                edit->textCursor().removeSelectedText();
+        });
     QMenu *context = r.menu(QLatin1String(CommandLayout::ContextMenu));
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, context,

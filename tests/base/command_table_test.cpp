@@ -4,6 +4,7 @@
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
 #include "config/SettingsForm.h"
+#include "documents/Document.h"
 #include "config/HotKeyTable.h"
 #include "config/ShortcutCode.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -350,6 +352,30 @@ TEST_F(BuiltCommandsTest, TrayExitEndsTheProgramEvenWhenClosingGoesToTheTray)
     EXPECT_FALSE(program->forms().form3->trayClose());
     // Only this run: the stored switch stays on.
     EXPECT_EQ(setting(QStringLiteral("Tray"), QStringLiteral("TrayClose")), QStringLiteral("1"));
+    exitRun();
+}
+
+TEST_F(BuiltCommandsTest, ContextMenuEditsTheDocumentAndDeleteRespectsReadOnly)
+{
+    ASSERT_TRUE(startProgram());
+    QTextEdit *edit = main().document().richEdit();
+    edit->setPlainText(QStringLiteral("письмо"));
+    auto *context = main().findChild<QMenu *>(QLatin1String(CommandLayout::ContextMenu));
+    auto run = [&](const char *id) {
+        QAction *item = main().action(QLatin1String(id));
+        ASSERT_TRUE(context->actions().contains(item)) << id;
+        item->trigger();
+    };
+    run("N43");
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("письмо"));
+    main().action(QStringLiteral("N50"))->setChecked(true);
+    run("N41");
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("письмо"));
+    main().action(QStringLiteral("N50"))->setChecked(false);
+    run("N41");
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    run("N36");
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("письмо"));
     exitRun();
 }
 
