@@ -293,7 +293,7 @@ TEST(IniValueCodec, EveryValueWindows1251CanHoldIsStoredAndReadAsBefore)
         EXPECT_EQ(IniFile::encodeValue(text), stored);
     }
     // What is not a whole escape reads byte for byte as before.
-    for (const QByteArray stored : {QByteArray("\x98"), QByteArray("x\x98"), QByteArray("\x98;"),
+    for (const QByteArray &stored : {QByteArray("\x98"), QByteArray("x\x98"), QByteArray("\x98;"),
                                     QByteArray("\x98" "E9"), QByteArray("\x98" "G9;"), QByteArray("\x98" "110000;"),
                                     QByteArray("\x98" "1234567;")}) {
         SCOPED_TRACE(stored.toHex().constData());
@@ -404,10 +404,12 @@ TEST_F(IniFileTest, TwoProcessesWritingAtOnceLoseNoKey)
         const int count = ini.readInteger(QStringLiteral("Form"), QStringLiteral("Count"), 0);
         EXPECT_GE(count, lastCount);
         lastCount = count;
-        if (sawA)
+        if (sawA) {
             EXPECT_TRUE(ini.hasKey(QStringLiteral("Form"), QStringLiteral("ALast")));
-        if (sawB)
+        }
+        if (sawB) {
             EXPECT_TRUE(ini.hasKey(QStringLiteral("Form"), QStringLiteral("BLast")));
+        }
         sawA = ini.hasKey(QStringLiteral("Form"), QStringLiteral("ALast"));
         sawB = ini.hasKey(QStringLiteral("Form"), QStringLiteral("BLast"));
         first.waitForFinished(5);
@@ -420,7 +422,7 @@ TEST_F(IniFileTest, TwoProcessesWritingAtOnceLoseNoKey)
     }
 
     const IniFile ini(path());
-    for (const QString prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString &prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
         SCOPED_TRACE(prefix.toStdString());
         EXPECT_EQ(ini.readInteger(QStringLiteral("Form"), prefix + QStringLiteral("Last"), -1), kRounds);
         for (int k = 0; k < 8; ++k) {
