@@ -89,8 +89,8 @@ void appendEscape(QByteArray &out, char32_t codePoint)
 // it are renamed over each other, so it is the stable thing to lock; no
 // extra file appears beside the program. Where locking is not possible
 // (a folder that is missing, a file system without locks) the write goes
-// ahead unlocked rather than not at all; one that stays locked far longer
-// than any replace takes (a stopped process) is waited for a few seconds.
+// ahead unlocked rather than not at all; so it does after five seconds of a
+// lock held far longer than any replace takes (a stopped process).
 class FolderLock
 {
 public:
