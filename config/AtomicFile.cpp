@@ -1,5 +1,6 @@
 #include "config/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,32 +12,64 @@
 
 namespace {
 
-QString systemError(const char *what)
-{
-    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-}
+QString quoted(const QString &text) { return QStringLiteral("\"") + text + QStringLiteral("\""); }
+
+QString folderOf(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absolutePath()); }
 
 } // namespace
+
+QString describeWriteError(int error, const QString &path)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Нет прав доступа: запись в этот файл или в папку ") + quoted(folderOf(path))
+               + QStringLiteral(" запрещена.");
+    case EROFS:
+        return QStringLiteral("Диск, на котором лежит файл, доступен только для чтения.");
+    case ENOSPC:
+        return QStringLiteral("На диске не хватает места.");
+    case EDQUOT:
+        return QStringLiteral("Исчерпана дисковая квота пользователя.");
+    case EFBIG:
+        return QStringLiteral("Файл больше, чем позволено записать.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Папка ") + quoted(folderOf(path)) + QStringLiteral(" не найдена.");
+    case EISDIR:
+        return QStringLiteral("Это папка, а не файл.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Слишком длинное имя файла.");
+    case EIO:
+        return QStringLiteral("Ошибка ввода-вывода: диск не смог записать данные.");
+    default:
+        return QStringLiteral("Системная ошибка с кодом ") + QString::number(error) + QStringLiteral(".");
+    }
+}
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return QStringLiteral("это папка, а не файл");
+        return describeWriteError(EISDIR, path);
     // Keep the rights of the file being replaced; a new file gets the usual ones.
     mode_t mode = 0644;
     struct stat st{};
     const QByteArray nativePath = QFile::encodeName(target.absoluteFilePath());
-    if (::stat(nativePath.constData(), &st) == 0)
+    if (::stat(nativePath.constData(), &st) == 0) {
         mode = st.st_mode & 07777;
+        // The rename would replace even a file the user may not write.
+        if (::access(nativePath.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            return describeWriteError(errno, path);
+    }
 
     QByteArray temp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                                         + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return systemError("mkstemp");
-    auto fail = [&](const char *what) {
-        const QString reason = systemError(what);
+        return describeWriteError(errno, path);
+    auto fail = [&] {
+        const QString reason = describeWriteError(errno, path);
         ::close(fd);
         ::unlink(temp.constData());
         return reason;
@@ -50,22 +83,22 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
         if (n <= 0) {
             if (n == 0)
                 errno = ENOSPC;
-            return fail("write");
+            return fail();
         }
         data += n;
         left -= n;
     }
     if (::fchmod(fd, mode) != 0)
-        return fail("fchmod");
+        return fail();
     if (::fsync(fd) != 0)
-        return fail("fsync");
+        return fail();
     if (::close(fd) != 0) {
-        const QString reason = systemError("close");
+        const QString reason = describeWriteError(errno, path);
         ::unlink(temp.constData());
         return reason;
     }
     if (::rename(temp.constData(), nativePath.constData()) != 0) {
-        const QString reason = systemError("rename");
+        const QString reason = describeWriteError(errno, path);
         ::unlink(temp.constData());
         return reason;
     }

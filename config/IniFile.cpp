@@ -4,7 +4,16 @@
 #include "config/TextCodec.h"
 #include "ui/RegionalFormats.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,48 +37,242 @@ bool sameName(const QByteArray &stored, const QString &wanted)
     return TextCodec::fromCp1251(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-// A value is one line; a line break inside it would split the file.
-QByteArray encodeValue(const QString &value)
+// The lead byte of an escaped character: unassigned in Windows-1251, so no
+// profile file written through that code page holds it.
+constexpr char kEscape = '\x98';
+constexpr char16_t kEscapeChar = u'\u0098'; // what the byte reads as on its own
+constexpr char kEscapeEnd = ';';
+constexpr int kMaxHexDigits = 6;
+
+int hexDigit(char16_t c)
 {
-    QString v = value;
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return TextCodec::toCp1251(v);
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
 }
 
+char16_t unitAt(QByteArrayView text, qsizetype i) { return uchar(text[i]); }
+char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
+
+// The code point of an escape body ("E9;") at the start of `text`, and the
+// body's length with the ";"; 0 when `text` does not start with one.
+template<typename Text>
+qsizetype escapeBody(Text text, char32_t *codePoint)
+{
+    char32_t value = 0;
+    qsizetype i = 0;
+    for (; i < text.size() && i < kMaxHexDigits; ++i) {
+        const int d = hexDigit(unitAt(text, i));
+        if (d < 0)
+            break;
+        value = value * 16 + char32_t(d);
+    }
+    if (i == 0 || i >= text.size() || unitAt(text, i) != char16_t(kEscapeEnd) || value > 0x10FFFF)
+        return 0;
+    *codePoint = value;
+    return i + 1;
+}
+
+void appendEscape(QByteArray &out, char32_t codePoint)
+{
+    out += kEscape;
+    out += QByteArray::number(quint32(codePoint), 16).toUpper();
+    out += kEscapeEnd;
+}
+
+// Serialises whole-folder access among processes (and among objects of one
+// process: each lock is its own open file). The folder stays while files in
+// it are renamed over each other, so it is the stable thing to lock; no
+// extra file appears beside the program. Where locking is not possible
+// (a folder that is missing, a file system without locks) the write goes
+// ahead unlocked rather than not at all; so it does after five seconds of a
+// lock held far longer than any replace takes (a stopped process).
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &filePath)
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+        m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        constexpr int kMaxWaitMs = 5000;
+        for (int waited = 0; waited < kMaxWaitMs; ++waited) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            const timespec pause{0, 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace
+
+QByteArray IniFile::encodeValue(QStringView value)
+{
+    bool fits = true;
+    QByteArray out = TextCodec::toCp1251(value, &fits);
+    if (fits && !out.contains(kEscape) && !out.contains('\r') && !out.contains('\n'))
+        return out; // the common case: the bytes a plain profile file holds
+    out.clear();
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out += ' '; // a value is one line; a line break would split the file
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            appendEscape(out, QChar::surrogateToUcs4(c, value[i + 1]));
+            ++i;
+            continue;
+        }
+        if (c == kEscapeChar) {
+            // Stays as it is unless what follows would read as an escape.
+            char32_t ignored = 0;
+            if (escapeBody(value.sliced(i + 1), &ignored) > 0)
+                appendEscape(out, c.unicode());
+            else
+                out += kEscape;
+            continue;
+        }
+        const QByteArray byte = TextCodec::toCp1251(QStringView(&c, 1), &fits);
+        if (fits)
+            out += byte;
+        else
+            appendEscape(out, c.unicode());
+    }
+    return out;
+}
+
+QString IniFile::decodeValue(QByteArrayView stored)
+{
+    if (!stored.contains(kEscape))
+        return TextCodec::fromCp1251(stored);
+    QString out;
+    out.reserve(stored.size());
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i] != kEscape)
+            continue;
+        char32_t codePoint = 0;
+        const qsizetype body = escapeBody(stored.sliced(i + 1), &codePoint);
+        if (body == 0)
+            continue; // a lone 0x98 reads as itself
+        out += TextCodec::fromCp1251(stored.sliced(plainFrom, i - plainFrom));
+        if (codePoint > 0xFFFF)
+            out += QString::fromUcs4(&codePoint, 1);
+        else
+            out += QChar(char16_t(codePoint));
+        i += body;
+        plainFrom = i + 1;
+    }
+    out += TextCodec::fromCp1251(stored.sliced(plainFrom));
+    return out;
+}
 
 IniFile::IniFile(QString path, IniWriteObserver observer)
     : m_path(std::move(path)), m_observer(std::move(observer))
 {
 }
 
+IniFile::IniFile(IniFile &&other) noexcept
+    : m_path(std::move(other.m_path)),
+      m_observer(std::move(other.m_observer)),
+      m_pending(std::move(other.m_pending)),
+      m_lines(std::move(other.m_lines)),
+      m_loaded(other.m_loaded),
+      m_stamp(other.m_stamp)
+{
+    other.m_pending.clear();
+    other.m_loaded = false;
+}
+
+IniFile::~IniFile() { commit(); }
+
+IniFile::Stamp IniFile::stampOnDisk() const
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        return {};
+    return Stamp{quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+
 void IniFile::refresh() const
 {
-    const QFileInfo info(m_path);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    if (m_loaded && size == m_size && modified == m_modified)
+    // Every replace is a new file (a new inode), so the stamp tells a change
+    // even within one tick of the clock.
+    if (m_loaded && stampOnDisk() == m_stamp)
         return;
+    reload();
+}
+
+void IniFile::reload() const
+{
     m_loaded = true;
-    m_size = size;
-    m_modified = modified;
+    m_stamp = stampOnDisk();
     m_lines.clear();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return; // missing or unreadable: every read gives its default
-    const QByteArray data = file.readAll();
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        m_lines.append(Line{data.mid(start, end - start)});
-        if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+    if (file.open(QIODevice::ReadOnly)) { // missing or unreadable: every read gives its default
+        const QByteArray data = file.readAll();
+        qsizetype start = 0;
+        const qsizetype n = data.size();
+        while (start < n) {
+            qsizetype end = start;
+            while (end < n && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            m_lines.append(Line{data.mid(start, end - start)});
+            if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n')
+                ++end;
+            start = end + 1;
+        }
     }
+    for (const Edit &edit : m_pending)
+        apply(edit);
+}
+
+void IniFile::apply(const Edit &edit) const
+{
+    const qsizetype s = findSection(edit.section);
+    if (s < 0) {
+        if (!m_lines.isEmpty() && !m_lines.last().raw.trimmed().isEmpty())
+            m_lines.append(Line{});
+        m_lines.append(Line{'[' + TextCodec::toCp1251(edit.section) + ']'});
+        m_lines.append(Line{TextCodec::toCp1251(edit.key) + '=' + edit.value});
+        return;
+    }
+    const qsizetype k = findKey(s, edit.key);
+    if (k >= 0) {
+        // Keep the stored spelling of the key name.
+        const QByteArray &old = m_lines[k].raw;
+        m_lines[k].raw = old.left(old.indexOf('=')).trimmed() + '=' + edit.value;
+        return;
+    }
+    // After the section's last non-blank line.
+    qsizetype insertAt = s + 1;
+    for (qsizetype i = s + 1; i < m_lines.size(); ++i) {
+        if (isSectionLine(m_lines[i].raw, nullptr))
+            break;
+        if (!m_lines[i].raw.trimmed().isEmpty())
+            insertAt = i + 1;
+    }
+    m_lines.insert(insertAt, Line{TextCodec::toCp1251(edit.key) + '=' + edit.value});
 }
 
 qsizetype IniFile::findSection(const QString &section) const
@@ -120,7 +323,7 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     if (!raw)
         return def;
     const qsizetype eq = raw->indexOf('=');
-    return TextCodec::fromCp1251(QByteArrayView(*raw).sliced(eq + 1).trimmed());
+    return decodeValue(QByteArrayView(*raw).sliced(eq + 1).trimmed());
 }
 
 bool IniFile::parseInteger(const QString &text, int *value)
@@ -156,89 +359,78 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    // Re-read first: another copy of the program may have written meanwhile,
-    // and its keys must survive this write. The file's time stamp is too
-    // coarse to prove that it did not.
-    m_loaded = false;
     refresh();
-    const QByteArray line = TextCodec::toCp1251(key) + '=' + encodeValue(value);
-    qsizetype s = findSection(section);
-    if (s < 0) {
-        if (!m_lines.isEmpty() && !m_lines.last().raw.trimmed().isEmpty())
-            m_lines.append(Line{});
-        m_lines.append(Line{'[' + TextCodec::toCp1251(section) + ']'});
-        m_lines.append(Line{line});
-    } else {
-        const qsizetype k = findKey(s, key);
-        if (k >= 0) {
-            // Keep the stored spelling of the key name.
-            const QByteArray &old = m_lines[k].raw;
-            m_lines[k].raw = old.left(old.indexOf('=')).trimmed() + '=' + encodeValue(value);
-        } else {
-            // After the section's last non-blank line.
-            qsizetype insertAt = s + 1;
-            for (qsizetype i = s + 1; i < m_lines.size(); ++i) {
-                if (isSectionLine(m_lines[i].raw, nullptr))
-                    break;
-                if (!m_lines[i].raw.trimmed().isEmpty())
-                    insertAt = i + 1;
-            }
-            m_lines.insert(insertAt, Line{line});
-        }
-    }
-    return save();
+    m_pending.append(Edit{section, key, encodeValue(value)});
+    apply(m_pending.last());
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value)
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
-    return writeString(section, key, QString::number(value));
+    writeString(section, key, QString::number(value));
 }
 
-bool IniFile::writeBool(const QString &section, const QString &key, bool value)
+void IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool IniFile::writeDate(const QString &section, const QString &key, const QDate &date)
+void IniFile::writeDate(const QString &section, const QString &key, const QDate &date)
 {
-    return writeString(section, key, RegionalFormats::shortDate(date));
+    writeString(section, key, RegionalFormats::shortDate(date));
 }
 
-bool IniFile::writeTime(const QString &section, const QString &key, const QTime &time)
+void IniFile::writeTime(const QString &section, const QString &key, const QTime &time)
 {
-    return writeString(section, key, RegionalFormats::longTime(time));
+    writeString(section, key, RegionalFormats::longTime(time));
 }
 
 int IniFile::incrementCounter(const QString &section, const QString &key, int current)
 {
-    int value = current;
-    parseInteger(readString(section, key, QString::number(current)), &value);
-    const int next = value == INT_MAX ? value : value + 1;
-    writeString(section, key, QString::number(next));
+    int next = current;
+    replace([&] {
+        int value = current;
+        parseInteger(readString(section, key, QString::number(current)), &value);
+        next = value == INT_MAX ? value : value + 1;
+        writeString(section, key, QString::number(next));
+    });
     return next;
 }
 
-bool IniFile::save()
+bool IniFile::commit()
 {
-    QByteArray data;
-    for (const Line &line : std::as_const(m_lines)) {
-        data += line.raw;
-        data += "\r\n";
+    if (m_pending.isEmpty())
+        return true;
+    return replace({});
+}
+
+bool IniFile::replace(const std::function<void()> &underLock)
+{
+    QString error;
+    {
+        const FolderLock lock(m_path);
+        // Another copy may have written since this object last read: its
+        // keys must survive, so this object's writes go onto the file as it
+        // is now. The time stamp alone is too coarse to prove it unchanged.
+        reload();
+        if (underLock)
+            underLock();
+        QByteArray data;
+        for (const Line &line : std::as_const(m_lines)) {
+            data += line.raw;
+            data += "\r\n";
+        }
+        error = writeFileAtomically(m_path, data);
+        m_pending.clear();
+        if (error.isEmpty())
+            m_stamp = stampOnDisk();
+        else
+            m_loaded = false; // forget the unsaved writes: the next read shows the disk
     }
-    const QString error = writeFileAtomically(m_path, data);
-    if (!error.isEmpty()) {
-        // Forget the unsaved change: the next read must show the disk.
-        m_loaded = false;
-        if (m_observer)
-            m_observer(m_path, error);
-        return false;
-    }
-    const QFileInfo info(m_path);
-    m_size = info.size();
-    m_modified = info.lastModified();
+    // Told outside the lock: the observer may show a message, and other
+    // writes may happen while it is open.
     if (m_observer)
-        m_observer(m_path, QString());
-    return true;
+        m_observer(m_path, error);
+    return error.isEmpty();
 }

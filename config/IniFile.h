@@ -4,25 +4,35 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
-// Told of every write: `error` is empty when the file was replaced, else
-// why it was not.
+// Told of every replace of the file: `error` is empty when the file was
+// replaced, else why it was not.
 using IniWriteObserver = std::function<void(const QString &path, const QString &error)>;
 
 // Access layer of the profile-format files: Settings.ini, style files and the
 // password file. Windows-1251 on disk; section and key names match without
 // regard to case, while their bytes (such as "№" in "Tool Bar №1") are kept.
 //
-// One object per access, but nothing stays open: each
-// write replaces the whole file atomically before it returns, and reads see
+// One object per group of reads and writes; nothing stays open. Writes are
+// collected and replace the file atomically, all in one go, at commit() or
+// when the object goes away. Reads see the object's own pending writes and
 // what another process wrote in between (the hand-over between two copies
-// goes through this file).
+// goes through this file). Each replace holds an exclusive lock on the
+// file's folder, re-reads the file under it and applies this object's writes
+// key by key, so keys that another copy wrote meanwhile survive.
 class IniFile
 {
 public:
     explicit IniFile(QString path, IniWriteObserver observer = {});
+    IniFile(IniFile &&other) noexcept;
+    IniFile(const IniFile &) = delete;
+    IniFile &operator=(const IniFile &) = delete;
+    IniFile &operator=(IniFile &&) = delete;
+    // Commits what is pending; a failure is told to the observer.
+    ~IniFile();
 
     const QString &path() const { return m_path; }
 
@@ -31,38 +41,71 @@ public:
     bool readBool(const QString &section, const QString &key, bool def) const;
     bool hasKey(const QString &section, const QString &key) const;
 
-    // Each returns false (after telling the observer) when the file
-    // could not be replaced; the old file is then left as it was.
-    bool writeString(const QString &section, const QString &key, const QString &value);
-    bool writeInteger(const QString &section, const QString &key, int value);
-    bool writeBool(const QString &section, const QString &key, bool value);
-    bool writeDate(const QString &section, const QString &key, const QDate &date);
-    bool writeTime(const QString &section, const QString &key, const QTime &time);
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    void writeDate(const QString &section, const QString &key, const QDate &date);
+    void writeTime(const QString &section, const QString &key, const QTime &time);
+
+    // Replaces the file with this object's pending writes. False (after
+    // telling the observer) when it could not: the old file is then left as
+    // it was and the pending writes are dropped, so reads show the disk.
+    // True when nothing was pending.
+    bool commit();
 
     // Counters are decimal strings: read (current as default), add one, write
-    // back at once. Text that is not a number counts as `current`.
+    // back at once, together with whatever else is pending, under one lock,
+    // so two copies counting at the same moment both count. Text that is not
+    // a number counts as `current`.
     int incrementCounter(const QString &section, const QString &key, int current = 0);
 
     // Integer parsing shared with callers holding a value as text:
     // decimal with optional sign, or "$"/"0x" hexadecimal; blanks ignored.
     static bool parseInteger(const QString &text, int *value);
 
+    // A value as stored on its line, and back. Windows-1251 where it can hold
+    // the text (byte for byte as a plain profile file); every other character
+    // becomes byte 0x98, its code point in hexadecimal digits, and ";" (0x98
+    // is unassigned in Windows-1251). Line breaks become blanks.
+    static QByteArray encodeValue(QStringView value);
+    static QString decodeValue(QByteArrayView stored);
+
 private:
     struct Line
     {
         QByteArray raw; // the line as stored, without its line end
     };
+    struct Edit
+    {
+        QString section;
+        QString key;
+        QByteArray value; // encoded
+    };
+    struct Stamp
+    {
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 mtimeSec = 0;
+        qint64 mtimeNsec = 0;
+        bool operator==(const Stamp &) const = default;
+    };
 
+    Stamp stampOnDisk() const;
     void refresh() const;
+    void reload() const;
+    void apply(const Edit &edit) const;
     qsizetype findSection(const QString &section) const;
     qsizetype findKey(qsizetype sectionLine, const QString &key) const;
     const QByteArray *findValue(const QString &section, const QString &key) const;
-    bool save();
+    // Under the folder's lock: re-read, run `underLock` (which may add
+    // writes), replace the file; then tell the observer.
+    bool replace(const std::function<void()> &underLock);
 
     QString m_path;
     IniWriteObserver m_observer;
+    QList<Edit> m_pending;
+    // The file as last read, with the pending writes applied.
     mutable QList<Line> m_lines;
     mutable bool m_loaded = false;
-    mutable qint64 m_size = -1;
-    mutable QDateTime m_modified;
+    mutable Stamp m_stamp;
 };

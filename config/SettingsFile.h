@@ -5,9 +5,11 @@
 
 class Dialogs;
 
-// Opens Settings.ini for one group of reads or writes. A write that fails is
-// shown once, not on every later attempt (the 1 ms poll would otherwise bury
-// the user in messages), until a write succeeds again.
+// Opens Settings.ini for one group of reads or writes; the group's writes
+// replace the file once, when the object it gives goes away (or at its
+// commit()). A write that fails is shown once, not on every later attempt
+// (the 1 ms poll would otherwise bury the user in messages), until a write
+// succeeds again.
 class SettingsFile
 {
 public:

@@ -46,8 +46,7 @@ LogSwitches LogSwitches::read(const IniFile &ini)
 
 bool LogSwitches::write(IniFile &ini) const
 {
-    bool ok = true;
     for (LogId log : kAllLogs)
-        ok = ini.writeBool(kForm, key(log), isOn(log)) && ok;
-    return ok;
+        ini.writeBool(kForm, key(log), isOn(log));
+    return ini.commit();
 }

@@ -154,8 +154,7 @@ bool DocumentOptionsPage::followMenuItem(const QString &item, bool on)
     QCheckBox *box = item == QLatin1String("N20") ? m_perenos : item == QLatin1String("N50") ? m_readOnly : nullptr;
     if (!box)
         return false;
-    box->setChecked(on);
-    setAcceptEnabled(false);
+    followElsewhere(box, on);
     return true;
 }
 

@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,6 +24,39 @@ QFont designFont()
     font.setPointSize(8);
     font.setStyleHint(QFont::AnyStyle);
     return font;
+}
+
+// A merge cannot take a property away, so each run of the selection that has
+// a colour of its own is given its format again without it.
+void clearColour(const QTextCursor &selection)
+{
+    QTextDocument *document = selection.document();
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    struct Run
+    {
+        int from;
+        int to;
+        QTextCharFormat format;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = qMax(fragment.position(), start);
+            const int to = qMin(fragment.position() + fragment.length(), end);
+            if (from < to && fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                runs.append(Run{from, to, fragment.charFormat()});
+        }
+    }
+    for (Run &run : runs) {
+        QTextCursor cursor(document);
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+        run.format.clearForeground();
+        cursor.setCharFormat(run.format);
+    }
 }
 
 } // namespace
@@ -40,14 +75,18 @@ FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     auto *buttons = new QHBoxLayout;
     QPushButton *change = button(QStringLiteral("FontChange"), QStringLiteral("Изменить"),
                                  QStringLiteral("Выбрать шрифт"));
+    QPushButton *colour = button(QStringLiteral("FontColor"), QStringLiteral("Цвет..."),
+                                 QStringLiteral("Выбрать цвет шрифта"));
     QPushButton *apply = button(QStringLiteral("FontApply"), QStringLiteral("Применить"),
                                 QStringLiteral("Применить шрифт к выделенному тексту (или ко всему тексту)"));
     QPushButton *reset = button(QStringLiteral("FontReset"), QStringLiteral("Сбросить"),
                                 QStringLiteral("Вернуть шрифт по умолчанию"));
     connect(change, &QPushButton::clicked, this, &FontPage::chooseFont);
+    connect(colour, &QPushButton::clicked, this, &FontPage::chooseColor);
     connect(apply, &QPushButton::clicked, this, &FontPage::applyFont);
     connect(reset, &QPushButton::clicked, this, &FontPage::resetFont);
     buttons->addWidget(change);
+    buttons->addWidget(colour);
     buttons->addWidget(apply);
     buttons->addWidget(reset);
     kindLayout->addLayout(buttons);
@@ -59,8 +98,26 @@ void FontPage::chooseFont()
 {
     if (const std::optional<QFont> font = m_context.platform.dialogs.chooseFont(m_dialogFont)) {
         m_dialogFont = *font;
-        m_sample->setFont(m_dialogFont);
+        showSample();
     }
+}
+
+void FontPage::chooseColor()
+{
+    const QColor initial = m_dialogColor.value_or(palette().color(QPalette::WindowText));
+    if (const std::optional<QColor> colour = m_context.platform.dialogs.chooseColor(initial)) {
+        m_dialogColor = *colour;
+        showSample();
+    }
+}
+
+void FontPage::showSample()
+{
+    m_sample->setFont(m_dialogFont);
+    QPalette look = palette();
+    if (m_dialogColor)
+        look.setColor(QPalette::WindowText, *m_dialogColor);
+    m_sample->setPalette(look);
 }
 
 void FontPage::applyFont()
@@ -73,20 +130,23 @@ void FontPage::applyFont()
     format.setFontItalic(m_dialogFont.italic());
     format.setFontUnderline(m_dialogFont.underline());
     format.setFontStrikeOut(m_dialogFont.strikeOut());
-    applyToSelection(format, false);
+    if (m_dialogColor)
+        format.setForeground(*m_dialogColor);
+    applyToSelection(format, false, !m_dialogColor);
 }
 
 void FontPage::resetFont()
 {
     m_dialogFont = designFont();
+    m_dialogColor.reset();
     QTextCharFormat format;
     format.setFont(m_dialogFont);
     // No foreground: the text takes the window-text colour of the palette.
     applyToSelection(format, true);
-    m_sample->setFont(m_dialogFont);
+    showSample();
 }
 
-void FontPage::applyToSelection(const QTextCharFormat &format, bool replace)
+void FontPage::applyToSelection(const QTextCharFormat &format, bool replace, bool windowTextColour)
 {
     TForm1 *main = mainWindow();
     if (!main)
@@ -98,14 +158,23 @@ void FontPage::applyToSelection(const QTextCharFormat &format, bool replace)
         editor->setTextCursor(cursor);
     }
     if (cursor.hasSelection()) {
+        cursor.beginEditBlock(); // one undo step
         if (replace)
             cursor.setCharFormat(format);
         else
             cursor.mergeCharFormat(format);
+        if (windowTextColour)
+            clearColour(cursor);
+        cursor.endEditBlock();
     } else if (replace) {
         // An empty document: the text typed next takes it.
         editor->setCurrentCharFormat(format);
     } else {
         editor->mergeCurrentCharFormat(format);
+        if (windowTextColour) {
+            QTextCharFormat current = editor->currentCharFormat();
+            current.clearForeground();
+            editor->setCurrentCharFormat(current);
+        }
     }
 }

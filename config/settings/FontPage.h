@@ -2,7 +2,10 @@
 
 #include "config/settings/SettingsPage.h"
 
+#include <QColor>
 #include <QFont>
+
+#include <optional>
 
 class QLabel;
 class QTextCharFormat;
@@ -15,16 +18,21 @@ class FontPage : public SettingsPage
 public:
     explicit FontPage(AppContext &context);
 
-    // "Изменить", "Применить", "Сбросить".
+    // "Изменить", "Цвет...", "Применить", "Сбросить". The desktop's font
+    // dialog has no colour, so the colour of the font is chosen beside it.
     void chooseFont();
+    void chooseColor();
     void applyFont();
     void resetFont();
 
 private:
     // The selection, or the whole text after selecting all when nothing is
-    // selected, takes `format`.
-    void applyToSelection(const QTextCharFormat &format, bool replace);
+    // selected, takes `format`; with `windowTextColour` it loses any colour
+    // of its own as well.
+    void applyToSelection(const QTextCharFormat &format, bool replace, bool windowTextColour = false);
+    void showSample();
 
     QLabel *m_sample;
     QFont m_dialogFont;
+    std::optional<QColor> m_dialogColor; // none: the window-text colour
 };

@@ -64,8 +64,7 @@ void MiscPage::accept()
 
 void MiscPage::followProbel(bool on)
 {
-    m_probel->setChecked(on);
-    setAcceptEnabled(false);
+    followElsewhere(m_probel, on);
 }
 
 bool MiscPage::effects() const { return m_effects->isChecked(); }

@@ -55,7 +55,8 @@ ParagraphPage::Field ParagraphPage::addField(const QString &key, const QString &
     field.edit->installEventFilter(this);
     field.spinner = spin(key + QStringLiteral("Spin"), 0, 150, 0);
     field.spinner->setEnabled(spinnerEnabled);
-    field.spinner->setFixedWidth(field.spinner->sizeHint().height() + 10);
+    // Wide enough for its largest value: a narrower box cuts the number off.
+    field.spinner->setMinimumWidth(field.spinner->sizeHint().width());
     field.spinner->installEventFilter(this);
     // The spinner writes its position into the field; typing moves it.
     connect(field.spinner, &QSpinBox::valueChanged, field.edit,

@@ -19,6 +19,8 @@ bool SettingsPage::acceptEnabled() const { return m_accept && m_accept->isEnable
 
 void SettingsPage::setAcceptEnabled(bool enabled)
 {
+    if (!enabled)
+        m_changed.clear();
     if (m_accept)
         m_accept->setEnabled(enabled);
 }
@@ -36,7 +38,18 @@ void SettingsPage::addAcceptButton(QBoxLayout *layout)
     layout->addLayout(row);
 }
 
-void SettingsPage::markChanged() { setAcceptEnabled(true); }
+void SettingsPage::markChanged()
+{
+    m_changed.insert(sender());
+    setAcceptEnabled(true);
+}
+
+void SettingsPage::followElsewhere(QAbstractButton *box, bool on)
+{
+    box->setChecked(on);
+    m_changed.remove(box);
+    setAcceptEnabled(!m_changed.isEmpty());
+}
 
 QCheckBox *SettingsPage::check(const QString &name, const QString &caption, const QString &hint)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 class IniFile;
@@ -41,8 +42,13 @@ public:
 protected:
     // The page's "Принять", named "Accept<node>", at the bottom right.
     void addAcceptButton(QBoxLayout *layout);
-    // A control of the page changed.
+    // A control of the page changed (the signal's sender, when there is one).
     void markChanged();
+    // A box takes a state set elsewhere (a menu item of the main window, the
+    // formats window), which has applied and keeps it itself: that box has
+    // nothing left to accept, but "Принять" stays enabled while another
+    // control of the page has a change pending.
+    void followElsewhere(QAbstractButton *box, bool on);
 
     // Controls named after the keys they hold; any change enables "Принять".
     QCheckBox *check(const QString &name, const QString &caption, const QString &hint = {});
@@ -61,4 +67,7 @@ protected:
 private:
     int m_node;
     QPushButton *m_accept = nullptr;
+    // Controls changed since the last accept; null for a change of no
+    // particular control.
+    QSet<const QObject *> m_changed;
 };

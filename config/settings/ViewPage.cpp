@@ -138,8 +138,7 @@ bool ViewPage::followMenuItem(const QString &item, bool on)
 {
     for (int k = 0; k < int(std::size(kSwitches)); ++k) {
         if (item == QLatin1String(kSwitches[k].item)) {
-            m_boxes[k]->setChecked(on);
-            setAcceptEnabled(false);
+            followElsewhere(m_boxes[k], on);
             return true;
         }
     }

@@ -129,14 +129,27 @@ TEST_F(SettingsWindowTest, ViewBoxesAndTheMainMenuFollowEachOther)
     EXPECT_FALSE(main().action(QStringLiteral("N229"))->isChecked());
     EXPECT_FALSE(fileBar->isEnabled());
 
-    // From the main menu: the box follows and nothing is left to accept.
+    // From the main menu: the box follows. The box has nothing left to
+    // accept, but the page's other pending change keeps "Принять" enabled.
     main().action(QStringLiteral("N19"))->trigger();
     EXPECT_TRUE(hint->isChecked());
     EXPECT_FALSE(hintBar->isHidden());
-    EXPECT_FALSE(acceptButton(3)->isEnabled());
+    EXPECT_TRUE(acceptButton(3)->isEnabled());
     main().action(QStringLiteral("N229"))->trigger();
     EXPECT_TRUE(toolBar->isChecked());
     EXPECT_TRUE(fileBar->isEnabled());
+    EXPECT_FALSE(acceptButton(3)->isEnabled()); // nothing left
+    // A change of the transparency stays pending across menu clicks.
+    control<QSlider>(QStringLiteral("AlphaBlend"))->setValue(200);
+    main().action(QStringLiteral("N226"))->trigger();
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Info"))->isChecked());
+    EXPECT_TRUE(acceptButton(3)->isEnabled());
+    acceptButton(3)->click();
+    EXPECT_EQ(setting(kForm, QStringLiteral("AlphaBlend")), QStringLiteral("200"));
+    EXPECT_EQ(setting(kForm, QStringLiteral("Info")), QStringLiteral("0"));
+    // With nothing pending, a menu click leaves nothing to accept.
+    main().action(QStringLiteral("N226"))->trigger();
+    EXPECT_FALSE(acceptButton(3)->isEnabled());
 
     control<QCheckBox>(QStringLiteral("Perenos"))->setChecked(false);
     EXPECT_FALSE(main().document().wordWrap());
@@ -144,7 +157,16 @@ TEST_F(SettingsWindowTest, ViewBoxesAndTheMainMenuFollowEachOther)
     main().action(QStringLiteral("N50"))->trigger();
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("ReadOnly"))->isChecked());
     EXPECT_TRUE(settings().readOnly());
+    EXPECT_TRUE(acceptButton(10)->isEnabled()); // word wrap is still pending
+    main().action(QStringLiteral("N20"))->trigger();
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("Perenos"))->isChecked());
     EXPECT_FALSE(acceptButton(10)->isEnabled());
+
+    // The same for the space option set from the formats window.
+    control<QCheckBox>(QStringLiteral("Bufer"))->setChecked(true);
+    settings().probelSetElsewhere(false);
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Probel"))->isChecked());
+    EXPECT_TRUE(acceptButton(22)->isEnabled());
     exitRun();
 }
 
@@ -236,6 +258,78 @@ TEST_F(SettingsWindowTest, ParagraphAndLimitFieldsTakeDigitsOnly)
     EXPECT_EQ(limit->text().size(), 9);
     limit->clear();
     EXPECT_EQ(settings().maxLengthText(), QStringLiteral("0"));
+    exitRun();
+}
+
+TEST_F(SettingsWindowTest, ParagraphNumbersFitTheirFields)
+{
+    ASSERT_TRUE(startProgram());
+    settings().show();
+    settings().selectNode(8);
+    for (const char *name : {"Red", "LeftA", "Right"}) {
+        SCOPED_TRACE(name);
+        auto *field = control<QLineEdit>(QLatin1String(name));
+        auto *spinner = control<QSpinBox>(QLatin1String(name) + QStringLiteral("Spin"));
+        field->setText(QStringLiteral("150"));
+        // The spin box is as wide as its own measure of its largest value
+        // (a narrower one showed "20" as "2("); the field holds it too.
+        EXPECT_GE(spinner->width(), spinner->sizeHint().width());
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("150")) + 8);
+    }
+    settings().close();
+    exitRun();
+}
+
+TEST_F(SettingsWindowTest, TheFontPageAppliesTheColourChosenBesideTheFont)
+{
+    ASSERT_TRUE(startProgram());
+    QTextEdit *editor = main().document().richEdit();
+    editor->setPlainText(QStringLiteral("Письмо другу"));
+    auto charAt = [editor](int position) {
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(14);
+    services.dialogs.fontAnswer = serif;
+    services.dialogs.colorAnswer = QColor(0xC0, 0x10, 0x20);
+    control<QPushButton>(QStringLiteral("FontChange"))->click();
+    control<QPushButton>(QStringLiteral("FontColor"))->click();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("FontSample"))->palette().color(QPalette::WindowText),
+              QColor(0xC0, 0x10, 0x20));
+    // Nothing selected: the whole text takes the font and its colour.
+    control<QPushButton>(QStringLiteral("FontApply"))->click();
+    for (int position : {0, 11}) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(charAt(position).fontFamilies().toStringList(), QStringList({QStringLiteral("DejaVu Serif")}));
+        EXPECT_EQ(charAt(position).fontPointSize(), 14.0);
+        EXPECT_EQ(charAt(position).foreground().color(), QColor(0xC0, 0x10, 0x20));
+    }
+    // A cancelled colour dialog keeps the colour chosen before.
+    services.dialogs.colorAnswer = std::nullopt;
+    control<QPushButton>(QStringLiteral("FontColor"))->click();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("FontSample"))->palette().color(QPalette::WindowText),
+              QColor(0xC0, 0x10, 0x20));
+
+    // After "Сбросить" the font's colour is the window-text colour again, so
+    // "Применить" takes a colour of its own away from the selection.
+    control<QPushButton>(QStringLiteral("FontReset"))->click();
+    EXPECT_FALSE(charAt(0).hasProperty(QTextFormat::ForegroundBrush));
+    QTextCursor word(editor->document());
+    word.setPosition(7);
+    word.setPosition(12, QTextCursor::KeepAnchor);
+    QTextCharFormat green;
+    green.setForeground(QColor(Qt::green));
+    word.mergeCharFormat(green);
+    word.setPosition(5);
+    word.setPosition(12, QTextCursor::KeepAnchor);
+    editor->setTextCursor(word);
+    control<QPushButton>(QStringLiteral("FontChange"))->click();
+    control<QPushButton>(QStringLiteral("FontApply"))->click();
+    EXPECT_FALSE(charAt(8).hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(charAt(8).fontPointSize(), 14.0);
+    EXPECT_NE(charAt(0).fontPointSize(), 14.0); // outside the selection
     exitRun();
 }
 

@@ -43,7 +43,8 @@ protected:
         // The logs are kept, so that what a run wrote is still there after it.
         IniFile settings(folder.path(QStringLiteral("Settings.ini")));
         for (const char *key : {"Log1", "Log2", "Log3"})
-            ASSERT_TRUE(settings.writeBool(QStringLiteral("Form"), QLatin1String(key), true));
+            settings.writeBool(QStringLiteral("Form"), QLatin1String(key), true);
+        ASSERT_TRUE(settings.commit());
     }
 
     void start(QProcess &process, const QStringList &arguments = {})
