@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm11`: the floating window that stands in for the hidden main window.
 class TForm11 : public FormWindow

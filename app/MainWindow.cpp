@@ -1,18 +1,18 @@
 #include "app/MainWindow.h"
 
-#include "app/AppContext.h"
-#include "app/Forms.h"
+#include "base/AppContext.h"
+#include "base/Forms.h"
 #include "app/HiddenPhrase.h"
 #include "app/MainWindowTimers.h"
 #include "base/CommandBuilder.h"
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
-#include "documents/LogEditorForm.h"
-#include "documents/RecentFilesMenu.h"
+#include "documents/commands/LogEditorForm.h"
+#include "documents/commands/RecentFilesMenu.h"
 #include "documents/WindowTitle.h"
 #include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
@@ -40,6 +40,7 @@ const QString kForm = QStringLiteral("Form");
 TForm1::TForm1(AppContext &context)
     : m_context(context), m_handOver(context.folder.settingsPath())
 {
+    m_context.mainWindow = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(windowTitleFor(QString()));
     setMinimumSize(641, 475);
@@ -68,7 +69,11 @@ TForm1::TForm1(AppContext &context)
     createTimers();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (m_context.mainWindow == this)
+        m_context.mainWindow = nullptr;
+}
 
 QAction *TForm1::action(const QString &name) const { return findChild<QAction *>(name); }
 

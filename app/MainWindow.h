@@ -2,6 +2,7 @@
 
 #include "app/MainWindowSettings.h"
 #include "app/SingleInstance.h"
+#include "base/MainWindowControls.h"
 #include "documents/DocumentCommands.h"
 #include "documents/RecentFiles.h"
 
@@ -24,7 +25,7 @@ class RecentFilesMenu;
 // `TForm1`, the main window: owns the document and is the application's
 // main form. It is created first, so its start-up reaches no other window
 // and keeps its own copies of the switches it needs.
-class TForm1 : public QMainWindow, public DocumentHost
+class TForm1 : public QMainWindow, public DocumentHost, public MainWindowControls
 {
     Q_OBJECT
 public:
@@ -41,30 +42,30 @@ public:
     void endSession();
     bool sessionEnding() const { return m_sessionEnding; }
 
-    Document &document() { return *m_document; }
+    Document &document() override { return *m_document; }
     DocumentCommands &commands() { return *m_commands; }
     const RecentFiles &recentFiles() const { return m_recent; }
     const MainWindowSettings &settingsCopy() const { return m_settings; }
     // Whether pop-up hints are on; the tool windows opened from here follow it.
-    bool popUpHints() const { return m_popUpHints; }
+    bool popUpHints() const override { return m_popUpHints; }
     QAction *action(const QString &name) const;
-    QTimer *timer(int number) const;
+    QTimer *timer(int number) const override;
 
     // What the settings window changes here at once.
     // A show/hide check item (N19, N226, N51, N20, N50, N229, N231..N234):
     // its tick and what it shows.
-    void setViewSwitch(const QString &itemName, bool on);
+    void setViewSwitch(const QString &itemName, bool on) override;
     // The normal opacity, 55..255.
-    void setAlpha(int alpha);
+    void setAlpha(int alpha) override;
     // Pop-up hints, and whether the hint bar shows hints.
-    void setHintMode(bool popUpHints, bool hintBarHints);
+    void setHintMode(bool popUpHints, bool hintBarHints) override;
     bool hintBarHints() const { return m_hintBarHints; }
     // "Обновление..." shown only in expert mode.
-    void setExpertMode(bool on);
+    void setExpertMode(bool on) override;
     // 1 both tray and task bar, 2 task bar only, 3 tray only.
-    void setTrayPlace(int place);
-    void setMsWord(bool on) { m_settings.msWord = on; }
-    void setOneCopy(bool on) { m_one = on; }
+    void setTrayPlace(int place) override;
+    void setMsWord(bool on) override { m_settings.msWord = on; }
+    void setOneCopy(bool on) override { m_one = on; }
 
     // The 1 ms tick: the status and live options, then the hand-over poll.
     void Timer1Timer();

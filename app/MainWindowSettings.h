@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/HotKeyTable.h"
+#include "base/HotKeyTable.h"
 #include "config/WinColor.h"
 #include "documents/RecentFiles.h"
 

@@ -1,6 +1,6 @@
 #include "app/MainWindowTimers.h"
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "app/EditorMaxLength.h"
 #include "app/HiddenPhrase.h"
 #include "app/InsertKey.h"
@@ -10,7 +10,7 @@
 #include "app/SleepMode.h"
 #include "app/StatusPanels.h"
 #include "app/TickPacer.h"
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Forms.h"
+#include "base/Forms.h"
 
 #include <QList>
 #include <QStringList>

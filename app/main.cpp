@@ -1,4 +1,4 @@
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"

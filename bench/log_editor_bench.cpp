@@ -4,10 +4,10 @@
 // written in its place). Plain timing: each step runs for seconds, once.
 // Usage: log_editor_bench [megabytes] (default 50)
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "config/IniFile.h"
 #include "config/TextCodec.h"
-#include "documents/LogEditorForm.h"
+#include "documents/commands/LogEditorForm.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The folder is made beside the current folder, so the disk syncs are those
 // of the disk the program folder lives on.
 #include "app/MainWindowSettings.h"
-#include "config/HotKeyTable.h"
+#include "base/HotKeyTable.h"
 #include "config/IniFile.h"
 
 #include <QDateTime>

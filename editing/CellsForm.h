@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm10`: the internal clipboard window with its seven cells.
 class TForm10 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm13`: the standard clipboard viewer.
 class TForm13 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm15`: the calculator.
 class TForm15 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm8`: the virtual keyboard.
 class TForm8 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm6`: the licence-agreement text.
 class TForm6 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm9`: the system information window.
 class TForm9 : public FormWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm16`: the update check.
 class TForm16 : public FormWindow

@@ -1,6 +1,6 @@
 #include "config/settings/AutotextPage.h"
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/FileIo.h"

@@ -1,7 +1,8 @@
 #include "config/settings/DocumentInfoPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/WinColor.h"
 #include "config/settings/FileHealth.h"
 #include "config/settings/SettingsNodes.h"
@@ -76,7 +77,7 @@ QLineEdit *DocumentInfoPage::readOnlyField(const QString &name)
 
 void DocumentInfoPage::showSummary()
 {
-    TForm1 *main = mainWindow();
+    MainWindowControls *main = mainWindow();
     if (!main)
         return;
     const Document &document = main->document();
@@ -92,7 +93,7 @@ void DocumentInfoPage::showSummary()
 
 void DocumentInfoPage::refreshFontFields()
 {
-    TForm1 *main = mainWindow();
+    MainWindowControls *main = mainWindow();
     if (!main)
         return;
     const QTextEdit *editor = main->document().richEdit();

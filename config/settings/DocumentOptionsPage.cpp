@@ -1,7 +1,8 @@
 #include "config/settings/DocumentOptionsPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 
@@ -35,11 +36,11 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     m_readOnly = check(QStringLiteral("ReadOnly"), QStringLiteral("Только чтение"),
                        QStringLiteral("Запретить изменение документа"));
     connect(m_perenos, &QCheckBox::toggled, this, [this](bool on) {
-        if (TForm1 *main = mainWindow())
+        if (MainWindowControls *main = mainWindow())
             main->setViewSwitch(QStringLiteral("N20"), on);
     });
     connect(m_readOnly, &QCheckBox::toggled, this, [this](bool on) {
-        if (TForm1 *main = mainWindow())
+        if (MainWindowControls *main = mainWindow())
             main->setViewSwitch(QStringLiteral("N50"), on);
     });
     showLayout->addWidget(m_perenos);
@@ -144,7 +145,7 @@ void DocumentOptionsPage::accept()
         ini.writeBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
         ini.writeBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
     }
-    if (TForm1 *main = mainWindow())
+    if (MainWindowControls *main = mainWindow())
         main->timer(4)->setInterval(sleepTime());
     setAcceptEnabled(false);
 }

@@ -1,7 +1,8 @@
 #include "config/settings/FontPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
 
@@ -148,7 +149,7 @@ void FontPage::resetFont()
 
 void FontPage::applyToSelection(const QTextCharFormat &format, bool replace, bool windowTextColour)
 {
-    TForm1 *main = mainWindow();
+    MainWindowControls *main = mainWindow();
     if (!main)
         return;
     QTextEdit *editor = main->document().richEdit();

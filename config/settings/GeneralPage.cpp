@@ -1,7 +1,8 @@
 #include "config/settings/GeneralPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
@@ -123,7 +124,7 @@ void GeneralPage::accept()
         ini.writeInteger(kForm, QStringLiteral("EnterFinish"), enterFinish());
         ini.writeBool(kForm, QStringLiteral("SaveShow"), saveShow());
     }
-    if (TForm1 *main = mainWindow()) {
+    if (MainWindowControls *main = mainWindow()) {
         main->setExpertMode(expert());
         main->timer(3)->setInterval(hintTime() * 1000);
     }
@@ -132,7 +133,7 @@ void GeneralPage::accept()
 
 void GeneralPage::applyHintMode()
 {
-    TForm1 *main = mainWindow();
+    MainWindowControls *main = mainWindow();
     if (!main)
         return;
     const HintMode mode = hintMode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LiveOptions.h"
+
 #include "config/settings/SettingsPage.h"
 
 class QLabel;
@@ -9,8 +11,8 @@ class GeneralPage : public SettingsPage
 {
     Q_OBJECT
 public:
-    enum class DropMode { New, Start, Finish };
-    enum class HintMode { StatusBar, Standard, Combined };
+    using DropMode = LiveOptions::DropMode;
+    using HintMode = LiveOptions::HintMode;
 
     explicit GeneralPage(AppContext &context);
 

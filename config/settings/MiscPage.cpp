@@ -1,7 +1,8 @@
 #include "config/settings/MiscPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 
@@ -35,7 +36,7 @@ MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::M
     m_one = check(QStringLiteral("One"), QStringLiteral("Запуск не более одной копии..."),
                   QStringLiteral("Второй экземпляр программы передаёт свой файл первому и закрывается"));
     connect(m_one, &QCheckBox::toggled, this, [this](bool on) {
-        if (TForm1 *main = mainWindow())
+        if (MainWindowControls *main = mainWindow())
             main->setOneCopy(on);
     });
     addGroup(QStringLiteral("Эффекты:"), {m_effects});

@@ -1,7 +1,8 @@
 #include "config/settings/ParagraphPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
@@ -115,7 +116,7 @@ SettingsRules::ParagraphIndents ParagraphPage::indents() const
 
 void ParagraphPage::applyIndents()
 {
-    TForm1 *main = mainWindow();
+    MainWindowControls *main = mainWindow();
     if (!main)
         return;
     const SettingsRules::ParagraphIndents in = indents();

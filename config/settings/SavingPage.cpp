@@ -1,7 +1,8 @@
 #include "config/settings/SavingPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
@@ -62,7 +63,7 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     m_msWord = check(QStringLiteral("MSWord"), QStringLiteral("Принцип MS Word'а"),
                      QStringLiteral("Предлагать имя нового файла по первой строке текста"));
     connect(m_msWord, &QCheckBox::toggled, this, [this](bool on) {
-        if (TForm1 *main = mainWindow())
+        if (MainWindowControls *main = mainWindow())
             main->setMsWord(on);
     });
     (new QVBoxLayout(document))->addWidget(m_msWord);
@@ -118,7 +119,7 @@ void SavingPage::accept()
         for (int k = 0; k < 3; ++k)
             ini.writeString(kForm, QLatin1String(kFolders[k].key), m_folders[k]->text());
     }
-    if (TForm1 *main = mainWindow()) {
+    if (MainWindowControls *main = mainWindow()) {
         QTimer *timer = main->timer(2);
         const int period = autoSaveSeconds() * 1000 + autoSaveMinutes() * 60000;
         if (autoSave())

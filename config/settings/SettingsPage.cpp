@@ -1,6 +1,6 @@
 #include "config/settings/SettingsPage.h"
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -100,4 +100,4 @@ QPushButton *SettingsPage::button(const QString &name, const QString &caption, c
 
 QGroupBox *SettingsPage::group(const QString &title) { return new QGroupBox(title); }
 
-TForm1 *SettingsPage::mainWindow() const { return m_context.forms.form1; }
+MainWindowControls *SettingsPage::mainWindow() const { return m_context.mainWindow; }

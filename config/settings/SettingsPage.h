@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class TForm1;
+class MainWindowControls;
 struct AppContext;
 
 // One page of the settings window. A page loads its keys into its controls
@@ -60,7 +60,7 @@ protected:
 
     // The main window, for the options that act on it at once; null only
     // while the program is not fully there.
-    TForm1 *mainWindow() const;
+    MainWindowControls *mainWindow() const;
 
     AppContext &m_context;
 

@@ -1,6 +1,6 @@
 #include "config/settings/SoundsPage.h"
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 

@@ -1,7 +1,8 @@
 #include "config/settings/TrayPage.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
@@ -84,7 +85,7 @@ void TrayPage::applyPlace()
     if (!effect.closeToTrayAllowed)
         m_trayClose->setChecked(false);
     m_trayClose->setEnabled(effect.closeToTrayAllowed);
-    if (TForm1 *main = mainWindow())
+    if (MainWindowControls *main = mainWindow())
         main->setTrayPlace(trayPlace());
 }
 

@@ -1,8 +1,9 @@
 #include "config/settings/ViewPage.h"
 
-#include "app/AppContext.h"
-#include "app/FormWindow.h"
-#include "app/MainWindow.h"
+#include "base/AppContext.h"
+#include "base/FormWindow.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
@@ -88,7 +89,7 @@ ViewPage::ViewPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
         lookLayout->addWidget(b);
         m_boxes << b;
         connect(b, &QCheckBox::toggled, this, [this, item = s.item, k](bool on) {
-            if (TForm1 *main = mainWindow())
+            if (MainWindowControls *main = mainWindow())
                 main->setViewSwitch(QLatin1String(item), on);
             if (k == kToolBarsBox)
                 updateToolBarBoxes();
@@ -149,7 +150,7 @@ void ViewPage::applyTransparency(int alpha)
 {
     m_bar->setValue(alpha);
     m_label->setText(SettingsRules::transparencyLabel(alpha));
-    if (TForm1 *main = mainWindow())
+    if (MainWindowControls *main = mainWindow())
         main->setAlpha(alpha);
     // Every window but the floating one, which keeps an opacity of its own.
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -5,7 +5,7 @@
 #include "app/MainWindowTimers.h"
 #include "app/SleepMode.h"
 #include "app/TypeText.h"
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 #include "documents/Document.h"
 #include "ui/WindowLook.h"
 

@@ -3,9 +3,9 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 #include "documents/Document.h"
-#include "config/HotKeyTable.h"
+#include "base/HotKeyTable.h"
 #include "config/ShortcutCode.h"
 
 #include <QAction>

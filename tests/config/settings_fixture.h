@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 #include "support/ProgramFixture.h"
 
 #include <QPushButton>

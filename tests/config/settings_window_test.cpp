@@ -1,7 +1,7 @@
 #include "config/settings_fixture.h"
 
 #include "app/FloatingForm.h"
-#include "config/ResetForm.h"
+#include "config/settings/ResetForm.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
 #include "ui/WindowLook.h"

@@ -1,6 +1,6 @@
 #include "support/ProgramFixture.h"
 
-#include "documents/LogEditorForm.h"
+#include "documents/commands/LogEditorForm.h"
 #include "ui/PopUpHints.h"
 #include "ui/WindowLook.h"
 

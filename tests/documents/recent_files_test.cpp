@@ -3,7 +3,7 @@
 #include "config/IniFile.h"
 #include "documents/Document.h"
 #include "documents/RecentFiles.h"
-#include "documents/RecentFilesMenu.h"
+#include "documents/commands/RecentFilesMenu.h"
 
 #include <QAction>
 #include <QDir>

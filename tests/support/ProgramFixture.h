@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "config/TextCodec.h"

@@ -1,4 +1,4 @@
-#include "documents/RecentFilesMenu.h"
+#include "documents/commands/RecentFilesMenu.h"
 
 #include "base/CommandRegistry.h"
 #include "config/SettingsFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Forms.h"
+#include "base/Forms.h"
 #include "config/ProgramFolder.h"
 #include "config/SettingsFile.h"
 #include "documents/OperationLog.h"
@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <functional>
+
+class LiveOptions;
+class MainWindowControls;
 
 // What every window of one run shares: the program folder, its settings
 // file, the operation logs, the desktop services and the command line.
@@ -32,4 +35,8 @@ struct AppContext
     Clock clock;
     // Each window's single instance, filled in as the windows are created.
     Forms forms;
+    // The main window and the settings window as the other windows may use
+    // them; each sets itself here while it exists.
+    MainWindowControls *mainWindow = nullptr;
+    LiveOptions *options = nullptr;
 };

@@ -1,7 +1,6 @@
-#include "documents/LogEditorForm.h"
+#include "documents/commands/LogEditorForm.h"
 
-#include "app/AppContext.h"
-#include "config/SettingsForm.h"
+#include "base/AppContext.h"
 #include "ui/TextAreaMenu.h"
 
 #include <QApplication>
@@ -131,7 +130,6 @@ TForm12::TForm12(AppContext &context) : FormWindow(context, QStringLiteral("Form
         if (m_tabs->widget(index) == m_informationPage)
             refreshInformation();
     });
-    setFadeQuery([this] { return m_context.forms.form3 && m_context.forms.form3->effects(); });
 }
 
 TForm12::~TForm12() = default;

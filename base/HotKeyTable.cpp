@@ -1,4 +1,4 @@
-#include "config/HotKeyTable.h"
+#include "base/HotKeyTable.h"
 
 #include "base/CommandTable.h"
 

@@ -1,6 +1,7 @@
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
-#include "app/AppContext.h"
+#include "base/AppContext.h"
+#include "base/LiveOptions.h"
 #include "ui/WindowLook.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ FormWindow::FormWindow(AppContext &context, const QString &objectName, const QSt
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_fadeQuery && m_fadeQuery()) {
+    if (m_context.options && m_context.options->effects()) {
         const int alpha = windowAlpha(this);
         fadeOutWindow(this);
         // Shown again later at the opacity it had.

@@ -1,8 +1,9 @@
-#include "config/SettingsForm.h"
+#include "config/settings/SettingsForm.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "config/ResetForm.h"
+#include "base/AppContext.h"
+#include "base/MainWindowControls.h"
+#include "documents/Document.h"
+#include "config/settings/ResetForm.h"
 #include "config/settings/AutotextPage.h"
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
@@ -33,6 +34,7 @@ namespace Nodes = SettingsNodes;
 TForm3::TForm3(AppContext &context)
     : FormWindow(context, QStringLiteral("Form3"), QStringLiteral("Настройка - Lettrix"))
 {
+    m_context.options = this;
     resize(820, 600);
     auto *layout = new QVBoxLayout(this);
     auto *body = new QHBoxLayout;
@@ -54,11 +56,14 @@ TForm3::TForm3(AppContext &context)
     body->addWidget(m_stack, 1);
     layout->addLayout(body, 1);
     createBottomBar(layout);
-    setFadeQuery([this] { return effects(); });
     FormCreate();
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3()
+{
+    if (m_context.options == this)
+        m_context.options = nullptr;
+}
 
 SettingsPage *TForm3::createPage(int node)
 {
@@ -173,7 +178,7 @@ void TForm3::FormCreate()
     m_paragraph->load(ini);
     if (m_paragraph->useIndents()) {
         // Giving the empty editor its indents is no change of the document.
-        TForm1 *main = m_context.forms.form1;
+        MainWindowControls *main = m_context.mainWindow;
         const bool modified = main && main->document().isModified();
         m_paragraph->applyIndents();
         if (main)
@@ -209,7 +214,7 @@ void TForm3::FormShow()
 void TForm3::showSettings()
 {
     // Pop-up hints as the main window has them.
-    if (TForm1 *main = m_context.forms.form1)
+    if (MainWindowControls *main = m_context.mainWindow)
         setPopUpHints(this, main->popUpHints());
     show();
     raise();

@@ -2,13 +2,12 @@
 
 #include <QDialog>
 
-#include <functional>
-
 struct AppContext;
 
 // Base of the seventeen windows beside the main one: each is created once at
 // start, takes its opacity from [Form] AlphaBlend then, and is only shown and
-// hidden until the program ends.
+// hidden until the program ends. With the fade effect on it fades out as it
+// closes.
 class FormWindow : public QDialog
 {
     Q_OBJECT
@@ -17,13 +16,8 @@ public:
 
     // Run in reverse creation order at exit, before the window is deleted.
     virtual void FormDestroy() {}
-    // Asked when the window closes: fade it out first ([Form] Effects).
-    void setFadeQuery(std::function<bool()> query) { m_fadeQuery = std::move(query); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     AppContext &m_context;
-
-private:
-    std::function<bool()> m_fadeQuery;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 #include "documents/LogKeeper.h"
 
 #include <QList>

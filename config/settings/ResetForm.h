@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormWindow.h"
+#include "base/FormWindow.h"
 
 // `TForm4`: the confirmation window of the reset to defaults.
 class TForm4 : public FormWindow
