@@ -1,5 +1,4 @@
 #include "app/AppContext.h"
-#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"
 #include "ui/QtPlatform.h"
@@ -20,12 +19,12 @@ int main(int argc, char *argv[])
 
     QtPlatform services;
     AppContext context(QApplication::applicationDirPath(), services.platform(), app.arguments().mid(1));
+    // Listening before the start-up: the end of the session may come while a
+    // large command-line file is still loading.
+    SessionEnd sessionEnd;
     Program program(context);
+    program.endSessionOn(sessionEnd);
     if (!program.start())
         return 0;
-    SessionEnd sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEnd::ending, program.forms().form1, &TForm1::endSession);
-    const int code = QApplication::exec();
-    program.shutdown();
-    return code;
+    return program.run();
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 // Titles of the windows on the X display named by $DISPLAY.
 QStringList x11WindowTitles();
+// Gives the viewable window of that title the keyboard focus and types the
+// text through XTest (lower-case Latin letters, digits and spaces); false
+// when there is no such window.
+bool x11TypeInto(const QString &title, const QByteArray &text);
+// Asks the window of that title to close, as a window manager's close button
+// does (WM_DELETE_WINDOW); false when there is no such window.
+bool x11RequestClose(const QString &title);
