@@ -2,20 +2,16 @@
 #include "app/Program.h"
 #include "app/SessionEnd.h"
 #include "ui/QtPlatform.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Windows stay hidden while the program runs; only the main window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    useRussianForQt(&app);
 
     QtPlatform services;
     AppContext context(QApplication::applicationDirPath(), services.platform(), app.arguments().mid(1));

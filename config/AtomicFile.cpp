@@ -1,19 +1,21 @@
 #include "config/AtomicFile.h"
 
+#include "ui/SystemErrorText.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString systemError(const char *what)
+// The user reads it: the reason in Russian, without the name of the call.
+QString systemError(const char *)
 {
-    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return systemErrorText(errno);
 }
 
 } // namespace
