@@ -88,6 +88,20 @@ TEST_F(E2eTest, StartsBehindItsSplashAndSigtermRunsTheExitSteps)
               QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
 }
 
+TEST_F(E2eTest, TheCloseButtonEndsTheProgramThroughTheExitSteps)
+{
+    QProcess lettrix;
+    start(lettrix);
+    ASSERT_TRUE(waitFor([] { return x11WindowTitles().contains(kNewTitle); })) << "no main window";
+    ASSERT_TRUE(x11RequestClose(kNewTitle));
+    ASSERT_TRUE(lettrix.waitForFinished(20000)) << "the program kept running after its window closed";
+    EXPECT_EQ(lettrix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lettrix.exitCode(), 0);
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")),
+              QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
+    EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("Date")), QStringLiteral("<absent>"));
+}
+
 // A document named on the command line, then changed by typing.
 class E2eSessionEndTest : public E2eTest
 {
