@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 // Calls `visit` for each window down to `depth` levels below `window` with
@@ -68,6 +70,16 @@ QStringList x11WindowTitles()
     return titles;
 }
 
+bool x11WindowShown(const QString &title)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool shown = findViewable(display, title) != 0;
+    XCloseDisplay(display);
+    return shown;
+}
+
 bool x11TypeInto(const QString &title, const QByteArray &text)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -78,6 +90,8 @@ bool x11TypeInto(const QString &title, const QByteArray &text)
         XRaiseWindow(display, window);
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
         XSync(display, False);
+        // The program gives the focus to its editor once it sees the window active.
+        usleep(200 * 1000);
         for (const char c : text) {
             const char name[2] = {c, 0};
             const KeySym sym = c == ' ' ? XK_space : XStringToKeysym(name);

@@ -5,6 +5,9 @@
 
 // Titles of the windows on the X display named by $DISPLAY.
 QStringList x11WindowTitles();
+// Whether a window of that title is mapped and viewable: its title may be
+// set a moment before, and keys or a close request need the window shown.
+bool x11WindowShown(const QString &title);
 // Gives the viewable window of that title the keyboard focus and types the
 // text through XTest (lower-case Latin letters, digits and spaces); false
 // when there is no such window.

@@ -92,7 +92,7 @@ TEST_F(E2eTest, TheCloseButtonEndsTheProgramThroughTheExitSteps)
 {
     QProcess lettrix;
     start(lettrix);
-    ASSERT_TRUE(waitFor([] { return x11WindowTitles().contains(kNewTitle); })) << "no main window";
+    ASSERT_TRUE(waitFor([] { return x11WindowShown(kNewTitle); })) << "no main window";
     ASSERT_TRUE(x11RequestClose(kNewTitle));
     ASSERT_TRUE(lettrix.waitForFinished(20000)) << "the program kept running after its window closed";
     EXPECT_EQ(lettrix.exitStatus(), QProcess::NormalExit);
@@ -112,7 +112,7 @@ protected:
         file = folder.path(QStringLiteral("письмо.txt"));
         title = file + QStringLiteral(" - Lettrix v1.8.0.105");
         start(lettrix, {file});
-        ASSERT_TRUE(waitFor([this] { return x11WindowTitles().contains(title); })) << "no main window";
+        ASSERT_TRUE(waitFor([this] { return x11WindowShown(title); })) << "no main window";
         ASSERT_TRUE(x11TypeInto(title, "typed"));
     }
 
