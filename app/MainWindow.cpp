@@ -384,7 +384,9 @@ void TForm1::openToolWindow(QWidget *window)
 void TForm1::endSession()
 {
     m_sessionEnding = true;
-    QApplication::quit();
+    // Nothing may start a question or a hand-over any more.
+    m_timerDuties->stop();
+    Q_EMIT exitRequested();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -407,7 +409,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (QFileInfo::exists(sound))
         m_context.platform.sound.play(sound);
     event->accept();
-    QApplication::quit();
+    Q_EMIT exitRequested();
 }
 
 ExitState TForm1::collectExitState() const

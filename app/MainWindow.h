@@ -38,7 +38,8 @@ public:
     // The exit steps, run once as the program ends.
     void FormDestroy();
 
-    // The operating system's session is ending: no question, no fade, no sound.
+    // The operating system's session is ending: no question, no fade, no
+    // sound; the program ends through the exit steps alone.
     void endSession();
     bool sessionEnding() const { return m_sessionEnding; }
 
@@ -82,6 +83,11 @@ public:
     void stopAutoSave() override;
     DocumentOptions documentOptions() const override;
     void counterChanged(const QString &key) override;
+
+Q_SIGNALS:
+    // The window has closed for good, or the session ends: the program is to
+    // end now, through the exit steps.
+    void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

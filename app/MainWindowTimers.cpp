@@ -14,6 +14,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -100,7 +101,11 @@ void MainWindowTimers::Timer1Timer()
     if (settings && settings->autoCopySelection())
         m_autoCopy->tick();
     if (settings) {
-        if (settings->maxLengthText().isEmpty())
+        // The field itself: the page already reads an empty field as "0",
+        // but the field is to show "0" at once, not only when it loses focus.
+        if (!m_maxLengthField)
+            m_maxLengthField = settings->findChild<QLineEdit *>(QStringLiteral("MaxLength"));
+        if (m_maxLengthField && m_maxLengthField->text().isEmpty())
             settings->setMaxLengthText(QStringLiteral("0"));
         m_maxLength->setLimitText(settings->maxLengthText());
     }

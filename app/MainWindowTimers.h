@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,7 @@ class EditorMaxLength;
 class HiddenPhrase;
 class InsertKey;
 class LockStates;
+class QLineEdit;
 class QMainWindow;
 class QTimer;
 class SelectionAutoCopy;
@@ -73,4 +75,5 @@ private:
     EditorMaxLength *m_maxLength;
     HiddenPhrase *m_hiddenPhrase;
     TickPacer *m_pacer;
+    QPointer<QLineEdit> m_maxLengthField; // the settings window's "MaxLength", found once
 };

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "app/FloatingForm.h"
 #include "app/MainWindow.h"
+#include "app/SessionEnd.h"
 #include "app/SplashForm.h"
 #include "config/settings/ResetForm.h"
 #include "config/settings/SettingsForm.h"
@@ -22,6 +23,14 @@
 #include "tools/UpdateForm.h"
 
 #include <QApplication>
+#include <QThread>
+
+namespace {
+
+// The longest the process waits for the exit sound before it ends.
+constexpr int kExitSoundWaitMs = 1000;
+
+} // namespace
 
 Program::Program(AppContext &context) : m_context(context) {}
 
@@ -29,6 +38,7 @@ Forms &Program::forms() { return m_context.forms; }
 
 Program::~Program()
 {
+    QObject::disconnect(m_sessionEnd);
     shutdown();
     for (auto it = m_created.rbegin(); it != m_created.rend(); ++it)
         delete *it;
@@ -56,6 +66,7 @@ bool Program::start()
     TForm1 *main = new TForm1(m_context);
     m_context.forms.form1 = main;
     m_created.push_back(main);
+    QObject::connect(main, &TForm1::exitRequested, main, [this] { requestExit(); });
     if (!main->FormCreate())
         return false;
     m_creationOrder << main->objectName();
@@ -83,6 +94,34 @@ bool Program::start()
     splash.fadeAway();
     main->show();
     return true;
+}
+
+void Program::endSessionOn(SessionEnd &sessionEnd)
+{
+    m_sessionEnd = QObject::connect(&sessionEnd, &SessionEnd::ending, &sessionEnd, [this] {
+        if (TForm1 *main = m_context.forms.form1)
+            main->endSession();
+        requestExit();
+    });
+}
+
+void Program::requestExit()
+{
+    m_exitRequested = true;
+    // Not QApplication::quit(): that asks every window to close, and one that
+    // refuses would keep the program running. exit() also ends the local
+    // loop of a dialog that is open at that moment; with no loop running
+    // (during the start-up) run() sees the flag instead.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+int Program::run()
+{
+    const int code = m_exitRequested ? 0 : QApplication::exec();
+    shutdown();
+    m_context.platform.sound.waitForEnd(kExitSoundWaitMs);
+    return code;
 }
 
 void Program::shutdown()

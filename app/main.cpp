@@ -1,33 +1,28 @@
 #include "base/AppContext.h"
-#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"
 #include "base/IconTheme.h"
 #include "ui/QtPlatform.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Windows stay hidden while the program runs; only the main window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    useRussianForQt(&app);
     IconTheme::useDesktopThemeOrFallback();
 
     QtPlatform services;
     AppContext context(QApplication::applicationDirPath(), services.platform(), app.arguments().mid(1));
+    // Listening before the start-up: the end of the session may come while a
+    // large command-line file is still loading.
+    SessionEnd sessionEnd;
     Program program(context);
+    program.endSessionOn(sessionEnd);
     if (!program.start())
         return 0;
-    SessionEnd sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEnd::ending, program.forms().form1, &TForm1::endSession);
-    const int code = QApplication::exec();
-    program.shutdown();
-    return code;
+    return program.run();
 }

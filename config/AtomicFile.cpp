@@ -1,5 +1,7 @@
 #include "config/AtomicFile.h"
 
+#include "ui/SystemErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,25 +27,15 @@ QString describeWriteError(int error, const QString &path)
     case EPERM:
         return QStringLiteral("Нет прав доступа: запись в этот файл или в папку ") + quoted(folderOf(path))
                + QStringLiteral(" запрещена.");
-    case EROFS:
-        return QStringLiteral("Диск, на котором лежит файл, доступен только для чтения.");
-    case ENOSPC:
-        return QStringLiteral("На диске не хватает места.");
-    case EDQUOT:
-        return QStringLiteral("Исчерпана дисковая квота пользователя.");
-    case EFBIG:
-        return QStringLiteral("Файл больше, чем позволено записать.");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Папка ") + quoted(folderOf(path)) + QStringLiteral(" не найдена.");
-    case EISDIR:
-        return QStringLiteral("Это папка, а не файл.");
-    case ENAMETOOLONG:
-        return QStringLiteral("Слишком длинное имя файла.");
-    case EIO:
-        return QStringLiteral("Ошибка ввода-вывода: диск не смог записать данные.");
-    default:
-        return QStringLiteral("Системная ошибка с кодом ") + QString::number(error) + QStringLiteral(".");
+    default: {
+        // The rest say the same whatever the file: one wording for every message.
+        QString reason = systemErrorText(error);
+        reason[0] = reason[0].toUpper();
+        return reason + QLatin1Char('.');
+    }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/FileDialogLook.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -49,6 +51,7 @@ FileDialogResult runFileDialog(const FileDialogRequest &request, QFileDialog::Ac
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
+    prepareFileDialogLook(dialog);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
     for (const FileFilter &f : request.filters)

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAudioDevice>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -29,12 +32,39 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::play(const QString &wavPath)
 {
-    if (!QFileInfo(wavPath).isFile())
+    // Without a sound device nothing would ever end: stay silent instead.
+    if (!QFileInfo(wavPath).isFile() || QMediaDevices::defaultAudioOutput().isNull())
         return;
-    if (!m_effect)
+    if (!m_effect) {
         m_effect = std::make_unique<QSoundEffect>();
+        QObject::connect(m_effect.get(), &QSoundEffect::playingChanged, m_effect.get(), [this] {
+            if (!m_effect->isPlaying())
+                m_pending = false;
+        });
+        QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, m_effect.get(), [this] {
+            if (m_effect->status() == QSoundEffect::Error)
+                m_pending = false;
+        });
+    }
     m_effect->setSource(QUrl::fromLocalFile(wavPath));
     m_effect->play();
+    m_pending = m_effect->status() != QSoundEffect::Error;
+}
+
+void QtSoundPlayer::waitForEnd(int maxMsecs)
+{
+    if (!m_pending || maxMsecs <= 0)
+        return;
+    // Events are handled meanwhile (the effect loads and plays through them);
+    // the timer wakes the wait when the sound outlasts the limit.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(maxMsecs);
+    while (m_pending && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    if (m_pending)
+        m_effect->stop();
+    m_pending = false;
 }
 
 bool QtDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }

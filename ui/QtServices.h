@@ -24,9 +24,13 @@ public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void play(const QString &wavPath) override;
+    void waitForEnd(int maxMsecs) override;
 
 private:
     std::unique_ptr<QSoundEffect> m_effect; // made at the first sound: no audio set-up at start
+    // A sound was started and has neither ended nor failed yet (it may still
+    // be loading: the effect loads its file in the background).
+    bool m_pending = false;
 };
 
 class QtDesktop final : public Desktop

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -283,6 +284,22 @@ TEST_F(TimersTest, TheMaximumLengthLimitsWhatIsTypedButNeverALoadedFile)
         EXPECT_EQ(main().timerDuties().maxLength().limit(), 0) << text.toStdString();
     }
     EXPECT_EQ(settings().maxLengthText().isEmpty(), false);
+}
+
+TEST_F(TimersTest, AnEmptiedMaximumLengthFieldShowsZeroAfterOneTick)
+{
+    ASSERT_TRUE(startProgram());
+    auto *field = settings().findChild<QLineEdit *>(u"MaxLength"_s);
+    ASSERT_NE(field, nullptr);
+    field->setText(u"12"_s);
+    main().Timer1Timer();
+    EXPECT_EQ(main().timerDuties().maxLength().limit(), 12);
+    // Emptied while it keeps the focus: the tick, not the loss of focus, puts "0" there.
+    field->clear();
+    EXPECT_EQ(field->text(), QString());
+    main().Timer1Timer();
+    EXPECT_EQ(field->text(), u"0"_s);
+    EXPECT_EQ(main().timerDuties().maxLength().limit(), 0);
 }
 
 TEST_F(TimersTest, WithBufer2TheSelectionIsKeptOnTheClipboard)

@@ -186,7 +186,7 @@ TEST_F(IniFileTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     }
     EXPECT_FALSE(written);
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports.first(), QStringLiteral("Файл больше, чем позволено записать."));
+    EXPECT_EQ(reports.first(), QStringLiteral("Файл слишком велик."));
     EXPECT_EQ(stored(), QByteArray("[Form]\r\nStart=5\r\n"));
     EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("none")), QStringLiteral("none"));
     // The next write that succeeds is reported as such.

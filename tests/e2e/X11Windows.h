@@ -1,6 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 // Titles of the windows on the X display named by $DISPLAY.
 QStringList x11WindowTitles();
+// Whether a window of that title is mapped and viewable: its title may be
+// set a moment before, and keys or a close request need the window shown.
+bool x11WindowShown(const QString &title);
+// Gives the viewable window of that title the keyboard focus and types the
+// text through XTest (lower-case Latin letters, digits and spaces); false
+// when there is no such window.
+bool x11TypeInto(const QString &title, const QByteArray &text);
+// Asks the window of that title to close, as a window manager's close button
+// does (WM_DELETE_WINDOW); false when there is no such window.
+bool x11RequestClose(const QString &title);

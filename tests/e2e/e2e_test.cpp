@@ -89,6 +89,68 @@ TEST_F(E2eTest, StartsBehindItsSplashAndSigtermRunsTheExitSteps)
               QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
 }
 
+TEST_F(E2eTest, TheCloseButtonEndsTheProgramThroughTheExitSteps)
+{
+    QProcess lettrix;
+    start(lettrix);
+    ASSERT_TRUE(waitFor([] { return x11WindowShown(kNewTitle); })) << "no main window";
+    ASSERT_TRUE(x11RequestClose(kNewTitle));
+    ASSERT_TRUE(lettrix.waitForFinished(20000)) << "the program kept running after its window closed";
+    EXPECT_EQ(lettrix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lettrix.exitCode(), 0);
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")),
+              QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
+    EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("Date")), QStringLiteral("<absent>"));
+}
+
+// A document named on the command line, then changed by typing.
+class E2eSessionEndTest : public E2eTest
+{
+protected:
+    void startWithTypedText(QProcess &lettrix)
+    {
+        folder.write(QStringLiteral("письмо.txt"), "Hello");
+        file = folder.path(QStringLiteral("письмо.txt"));
+        title = file + QStringLiteral(" - Lettrix v1.8.0.105");
+        start(lettrix, {file});
+        ASSERT_TRUE(waitFor([this] { return x11WindowShown(title); })) << "no main window";
+        ASSERT_TRUE(x11TypeInto(title, "typed"));
+    }
+
+    void expectExitStepsOnly()
+    {
+        EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")),
+                  QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
+        EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("Date")), QStringLiteral("<absent>"));
+        EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Width")), QStringLiteral("641"));
+        EXPECT_EQ(folder.read(QStringLiteral("письмо.txt")), QByteArray("Hello"));
+    }
+
+    QString file;
+    QString title;
+};
+
+TEST_F(E2eSessionEndTest, SigtermEndsAModifiedDocumentWithoutAQuestion)
+{
+    QProcess lettrix;
+    startWithTypedText(lettrix);
+    terminate(lettrix);
+    EXPECT_FALSE(x11WindowTitles().contains(QStringLiteral("Предупреждение")));
+    expectExitStepsOnly();
+}
+
+TEST_F(E2eSessionEndTest, SigtermEndsTheProgramWhileTheSaveQuestionIsOpen)
+{
+    QProcess lettrix;
+    startWithTypedText(lettrix);
+    // The typed text made the document modified: closing asks about it.
+    ASSERT_TRUE(x11RequestClose(title));
+    ASSERT_TRUE(waitFor([] { return x11WindowTitles().contains(QStringLiteral("Предупреждение")); }))
+        << "the typed text did not reach the document";
+    terminate(lettrix);
+    expectExitStepsOnly();
+}
+
 TEST_F(E2eTest, ASecondCopyHandsItsFileToTheFirstAndEnds)
 {
     IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("One"), true);

@@ -7,6 +7,8 @@ bool ProgramFixture::startProgram(const QStringList &arguments)
     program.reset();
     context = std::make_unique<AppContext>(folder.root(), services.platform(), arguments, [this] { return now; });
     program = std::make_unique<Program>(*context);
+    if (beforeStart)
+        beforeStart(*program);
     return program->start();
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // One run of the whole program against a fresh program folder, with every
@@ -20,6 +21,8 @@ protected:
 
     // Starts a run; false when it ended as a second copy.
     bool startProgram(const QStringList &arguments = {});
+    // Runs between the program's construction and its start-up, when set.
+    std::function<void(Program &)> beforeStart;
     // Closes the main window as the user would, then ends the run.
     void closeAndExit();
     // The exit steps alone, as at the end of the session.

@@ -87,7 +87,15 @@ class FakeSound final : public SoundPlayer
 {
 public:
     QStringList played;
+    QList<int> waits;           // the limits of each wait for the end of a sound
+    std::function<void()> onWait; // runs as the wait is asked for
     void play(const QString &wavPath) override { played << wavPath; }
+    void waitForEnd(int maxMsecs) override
+    {
+        waits << maxMsecs;
+        if (onWait)
+            onWait();
+    }
 };
 
 class FakeDesktop final : public Desktop

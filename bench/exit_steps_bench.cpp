@@ -1,0 +1,92 @@
+// Times the exit steps on a program started with the default settings in a
+// fresh temporary program folder: the main window's destroy step alone
+// (settings written, the log line "Закрытие программы") and every window's
+// destroy step in turn, as at the end of a run. Target: well under 100 ms.
+// bench/run_exit_steps_bench.sh builds and runs it.
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void copyProgramFolder(const QString &target)
+{
+    const QString source = QStringLiteral(LETTRIX_PROGRAM_TEMPLATE);
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy = target + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::copy(file, copy);
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// One started program in a folder of its own; nothing of it is timed.
+struct StartedProgram
+{
+    StartedProgram()
+    {
+        copyProgramFolder(folder.path() + QLatin1Char('/'));
+        context = std::make_unique<AppContext>(folder.path() + QLatin1Char('/'), services.platform(), QStringList());
+        program = std::make_unique<Program>(*context);
+        if (!program->start())
+            std::abort();
+    }
+
+    QTemporaryDir folder;
+    QtPlatform services;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<Program> program;
+};
+
+void BM_MainWindowExitSteps(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<StartedProgram>();
+        state.ResumeTiming();
+        run->program->forms().form1->FormDestroy();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainWindowExitSteps)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_AllExitSteps(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<StartedProgram>();
+        state.ResumeTiming();
+        run->program->shutdown();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AllExitSteps)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The reason for a failed system call, in Russian, for the messages a user
+// sees: the C library's own texts are English under C or POSIX.
+QString systemErrorText(int errorNumber);
