@@ -8,7 +8,7 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
-#include "config/settings/SettingsForm.h"
+#include "base/LiveOptions.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
 #include "documents/commands/LogEditorForm.h"
@@ -132,7 +132,7 @@ void TForm1::createMenus()
     });
     r.bind("N48", [this] {
         m_context.log.AppendLogLine(QStringLiteral("Запуск настройки программы"));
-        if (TForm3 *settings = m_context.forms.form3)
+        if (LiveOptions *settings = m_context.options)
             settings->showSettings();
     });
     r.bind("N188", [this] { N188Click(); });
@@ -146,7 +146,7 @@ void TForm1::createMenus()
     r.bind("N218", [this] { action(QStringLiteral("N48"))->trigger(); });
     r.bind("N195", [this] {
         // Exit from the tray really ends the program, for this run.
-        if (TForm3 *settings = m_context.forms.form3)
+        if (LiveOptions *settings = m_context.options)
             settings->setTrayClose(false);
         action(QStringLiteral("N16"))->trigger();
     });
@@ -156,7 +156,7 @@ void TForm1::createMenus()
     // leaves that page nothing to accept.
     for (const char *name : {"N19", "N226", "N51", "N20", "N50", "N229", "N231", "N232", "N233", "N234"}) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [this, name](bool on) {
-            if (TForm3 *settings = m_context.forms.form3)
+            if (LiveOptions *settings = m_context.options)
                 settings->menuItemToggled(QLatin1String(name), on);
         });
     }
@@ -335,7 +335,7 @@ void TForm1::stopAutoSave() { m_timers[1]->stop(); }
 DocumentOptions TForm1::documentOptions() const
 {
     DocumentOptions options;
-    if (TForm3 *settings = m_context.forms.form3) {
+    if (LiveOptions *settings = m_context.options) {
         options.loadDirectly = settings->loadDirectly();
         options.msWord = settings->msWord();
         options.autoSave = settings->autoSave();
@@ -347,7 +347,7 @@ DocumentOptions TForm1::documentOptions() const
 
 void TForm1::counterChanged(const QString &key)
 {
-    if (TForm3 *settings = m_context.forms.form3)
+    if (LiveOptions *settings = m_context.options)
         settings->counterChanged(key);
 }
 
@@ -373,7 +373,7 @@ void TForm1::openToolWindow(QWidget *window)
 {
     if (!window)
         return;
-    if (TForm3 *settings = m_context.forms.form3)
+    if (LiveOptions *settings = m_context.options)
         setWindowAlpha(window, settings->transparency());
     setPopUpHints(window, m_popUpHints);
     window->show();
@@ -391,7 +391,7 @@ void TForm1::endSession()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    TForm3 *settings = m_context.forms.form3;
+    LiveOptions *settings = m_context.options;
     if (settings && settings->trayClose() && !m_sessionEnding) {
         event->ignore();
         hideToTray();

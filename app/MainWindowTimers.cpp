@@ -10,11 +10,10 @@
 #include "app/SleepMode.h"
 #include "app/StatusPanels.h"
 #include "app/TickPacer.h"
-#include "config/settings/SettingsForm.h"
+#include "base/LiveOptions.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -38,7 +37,7 @@ MainWindowTimers::MainWindowTimers(QMainWindow *window, Document &document, Docu
     m_autoCopy = new SelectionAutoCopy(editor, context.platform.clipboard);
     m_maxLength = new EditorMaxLength(editor);
     m_hiddenPhrase = new HiddenPhrase(editor, [this](bool visible) {
-        if (TForm3 *settings = m_context.forms.form3)
+        if (LiveOptions *settings = m_context.options)
             settings->setUserLineVisible(visible);
     });
     m_pacer = new TickPacer(m_timers[0], std::move(fullTick), this);
@@ -67,7 +66,7 @@ SleepOptions MainWindowTimers::sleepOptions() const
     SleepOptions options;
     // The settings window is the live store; before it exists the window's
     // own opacity is the normal one and there is no sleep mode yet.
-    if (const TForm3 *settings = m_context.forms.form3) {
+    if (const LiveOptions *settings = m_context.options) {
         options.sleep = settings->sleepMode();
         options.sleepAlpha = settings->sleepAlphaBlendValue();
         options.normalAlpha = settings->transparency();
@@ -97,16 +96,11 @@ void MainWindowTimers::Timer1Timer()
 {
     m_sleep->checkPointer();
     m_panels->show(statusState());
-    TForm3 *settings = m_context.forms.form3;
+    LiveOptions *settings = m_context.options;
     if (settings && settings->autoCopySelection())
         m_autoCopy->tick();
     if (settings) {
-        // The field itself: the page already reads an empty field as "0",
-        // but the field is to show "0" at once, not only when it loses focus.
-        if (!m_maxLengthField)
-            m_maxLengthField = settings->findChild<QLineEdit *>(QStringLiteral("MaxLength"));
-        if (m_maxLengthField && m_maxLengthField->text().isEmpty())
-            settings->setMaxLengthText(QStringLiteral("0"));
+        settings->fillEmptyMaxLength();
         m_maxLength->setLimitText(settings->maxLengthText());
     }
     m_hiddenPhrase->check();
@@ -124,7 +118,7 @@ void MainWindowTimers::Timer2Timer()
     // A save that failed has shown its error; it is not announced as done.
     if (!m_commands.Save())
         return;
-    const TForm3 *settings = m_context.forms.form3;
+    const LiveOptions *settings = m_context.options;
     if (!settings || !settings->saveShow())
         m_context.platform.tray.showBalloon(QStringLiteral("Автосохранение"),
                                             QStringLiteral("Файл автоматически сохранён!"), kBalloonMs);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -14,7 +13,6 @@ class EditorMaxLength;
 class HiddenPhrase;
 class InsertKey;
 class LockStates;
-class QLineEdit;
 class QMainWindow;
 class QTimer;
 class SelectionAutoCopy;
@@ -75,5 +73,4 @@ private:
     EditorMaxLength *m_maxLength;
     HiddenPhrase *m_hiddenPhrase;
     TickPacer *m_pacer;
-    QPointer<QLineEdit> m_maxLengthField; // the settings window's "MaxLength", found once
 };

@@ -36,6 +36,8 @@ public:
     // MaxLength: the field's text, "0" when it was left empty.
     virtual QString maxLengthText() const = 0;
     virtual void setMaxLengthText(const QString &text) = 0;
+    // An emptied field shows "0" at once, not only when it loses focus.
+    virtual void fillEmptyMaxLength() = 0;
     virtual bool soundClick() const = 0;              // SoundClick
     virtual QString soundClickFile() const = 0;       // SoundClickFile
     virtual bool soundExit() const = 0;               // SoundExit

@@ -54,8 +54,7 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     m_maxLength->setMaxLength(9);
     m_maxLength->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
     connect(m_maxLength, &QLineEdit::editingFinished, this, [this] {
-        if (m_maxLength->text().isEmpty())
-            m_maxLength->setText(QStringLiteral("0"));
+        fillEmptyMaxLength();
     });
     QPushButton *noLimit = button(QStringLiteral("MaxLengthReset"), QStringLiteral("Сбросить ограничение"),
                                   QStringLiteral("Снять ограничение на количество символов"));
@@ -172,3 +171,9 @@ bool DocumentOptionsPage::sleepMode() const { return m_sleep->isChecked(); }
 int DocumentOptionsPage::sleepAlphaBlendValue() const { return m_sleepAlpha->value(); }
 int DocumentOptionsPage::sleepTime() const { return m_sleepTime->value(); }
 bool DocumentOptionsPage::loadDirectly() const { return m_openInR->isChecked(); }
+
+void DocumentOptionsPage::fillEmptyMaxLength()
+{
+    if (m_maxLength->text().isEmpty())
+        m_maxLength->setText(QStringLiteral("0"));
+}

@@ -16,6 +16,7 @@ public:
     bool wordWrap() const;
     bool readOnly() const;
     QString maxLengthText() const; // "0" while the field is empty
+    void fillEmptyMaxLength();
     void setMaxLengthText(const QString &text);
     bool sleepMode() const;
     int sleepAlphaBlendValue() const;

@@ -308,6 +308,7 @@ bool TForm3::autoCopySelection() const { return m_misc->autoCopySelection(); }
 bool TForm3::probel() const { return m_misc->probel(); }
 QString TForm3::maxLengthText() const { return m_documentOptions->maxLengthText(); }
 void TForm3::setMaxLengthText(const QString &text) { m_documentOptions->setMaxLengthText(text); }
+void TForm3::fillEmptyMaxLength() { m_documentOptions->fillEmptyMaxLength(); }
 bool TForm3::soundClick() const { return m_sounds->soundClick(); }
 QString TForm3::soundClickFile() const { return m_sounds->soundClickFile(); }
 bool TForm3::soundExit() const { return m_sounds->soundExit(); }

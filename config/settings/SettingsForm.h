@@ -61,6 +61,7 @@ public:
     // MaxLength: the field's text, "0" when it was left empty.
     QString maxLengthText() const override;
     void setMaxLengthText(const QString &text) override;
+    void fillEmptyMaxLength() override;
     bool soundClick() const override;                     // SoundClick
     QString soundClickFile() const override;              // SoundClickFile
     bool soundExit() const override;                      // SoundExit
