@@ -50,6 +50,20 @@ void Document::adopt(QTextDocument *document)
     connect(document, &QTextDocument::contentsChange, this, [this] { m_pristineText.reset(); });
 }
 
+void Document::setFile(const QString &path, PathOrigin origin, FileFormat format)
+{
+    m_path = path;
+    m_origin = origin;
+    m_format = format;
+}
+
+void Document::forgetFile()
+{
+    m_path.clear();
+    m_origin = PathOrigin::Opened;
+    m_format = FileFormat::Rtf;
+}
+
 bool Document::isModified() const { return m_richEdit->document()->isModified(); }
 
 void Document::setModified(bool modified) { m_richEdit->document()->setModified(modified); }
@@ -115,10 +129,12 @@ void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
     replaceContent([&](QTextCursor &cursor) {
         if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
             m_encoding = {};
+            m_loadedFormat = FileFormat::Rtf;
             return;
         }
         DecodedText decoded = decodePlainText(bytes);
         m_encoding = decoded.encoding;
+        m_loadedFormat = FileFormat::PlainText;
         cursor.insertText(decoded.text);
         m_pristineText = decoded.text;
     });
@@ -137,18 +153,13 @@ FileResult Document::loadThroughMemo(const QString &file)
 {
     QByteArray bytes;
     FileResult result = readWholeFile(file, bytes);
-    if (!result.ok)
-        return result;
-    // Memo1 holds the lines; the editor takes them as plain text, never as RTF.
-    DecodedText decoded = decodePlainText(bytes);
-    m_memo1->setPlainText(decoded.text);
-    const QString lines = m_memo1->toPlainText();
-    replaceContent([&](QTextCursor &cursor) {
-        cursor.insertText(lines);
-        m_pristineText = lines;
-    });
-    m_encoding = decoded.encoding;
-    m_memo1->clear();
+    // `Memo1` would hold the file's lines only for the moment between reading
+    // and handing them on, and is empty afterwards. Its plain-text export also
+    // turns no-break spaces into spaces, and a 20 MB text laid out in it
+    // would double the load time, so the lines go to the editor directly,
+    // never read as RTF.
+    if (result.ok)
+        loadBytes(bytes, false);
     return result;
 }
 
@@ -185,25 +196,24 @@ QByteArray Document::editorContent() const
     return encodePlainText(plainText(), encoding);
 }
 
+FileResult Document::save(const QString &file, FileFormat format)
+{
+    return format == FileFormat::PlainText ? savePlainText(file) : saveEditor(file);
+}
+
 FileResult Document::saveEditor(const QString &file)
 {
-    if (m_plainTextMode) {
-        PlainTextEncoding encoding = m_encoding;
-        const QByteArray bytes = encodePlainText(plainText(), encoding);
-        FileResult result = writeWholeFile(file, bytes);
-        if (result.ok)
-            m_encoding = encoding;
-        return result;
-    }
+    if (m_plainTextMode)
+        return savePlainText(file);
     return writeWholeFile(file, writeRtf(*m_richEdit->document()));
 }
 
 FileResult Document::savePlainText(const QString &file)
 {
-    m_memo1->setPlainText(plainText());
+    // The lines go out as `Memo1` would give them, taken from the editor's raw
+    // text: a plain-text export would turn no-break spaces into spaces.
     PlainTextEncoding encoding = m_encoding;
-    const QByteArray bytes = encodePlainText(m_memo1->toPlainText(), encoding);
-    m_memo1->clear();
+    const QByteArray bytes = encodePlainText(plainText(), encoding);
     FileResult result = writeWholeFile(file, bytes);
     if (result.ok)
         m_encoding = encoding;

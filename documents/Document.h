@@ -15,6 +15,27 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 
+// How the document came by its path. Each way sets the path through
+// Document::setFile together with the format the file holds.
+enum class PathOrigin {
+    Opened,      // open dialog, command line, recent files
+    HandedOver,  // a second copy's file
+    SavedAs,     // Save As (and the commands that save under a new name)
+    Dropped,     // a file dropped on the window
+    Backup,      // the backup command
+    Template,    // a document template
+    WorkingCopy, // `Files/Temp.lxd` opened again
+};
+
+// What Save writes to the document's file.
+enum class FileFormat {
+    // Lines in the encoding and with the line ends the file was read with.
+    PlainText,
+    // As the editor writes itself: RTF in formatted mode, plain text in
+    // plain-text mode.
+    Rtf,
+};
+
 // The one document of the program: the editor `RichEdit1`, the hidden
 // plain-text buffers `Memo1` and `Memo2`, `DocumentPath`, the modified flag
 // and the modes. Every command that loads, saves or edits the document goes
@@ -32,8 +53,17 @@ public:
 
     // `DocumentPath`: empty for a new document.
     const QString &path() const { return m_path; }
-    void setPath(const QString &path) { m_path = path; }
     bool isNew() const { return m_path.isEmpty(); }
+    // The one way to give the document a path: how it was obtained and what
+    // its file holds decide how a later Save writes it.
+    void setFile(const QString &path, PathOrigin origin, FileFormat format);
+    // New: no path.
+    void forgetFile();
+    PathOrigin pathOrigin() const { return m_origin; }
+    FileFormat fileFormat() const { return m_format; }
+    // What the last load read: RTF, or plain text (also an RTF file loaded as
+    // its source).
+    FileFormat loadedFormat() const { return m_loadedFormat; }
 
     bool isModified() const;
     void setModified(bool modified);
@@ -53,6 +83,8 @@ public:
     FileResult loadDirect(const QString &file);
     // Through `Memo1`: the file's lines as plain text, never read as RTF.
     FileResult loadThroughMemo(const QString &file);
+    // Writes `file` in `format`; the path and the modified flag stay as they are.
+    FileResult save(const QString &file, FileFormat format);
     // As the editor saves itself: RTF in formatted mode, plain text otherwise.
     FileResult saveEditor(const QString &file);
     // Through `Memo1`: the editor's text as plain text lines.
@@ -87,6 +119,9 @@ private:
     QPlainTextEdit *m_memo1;
     QPlainTextEdit *m_memo2;
     QString m_path;
+    PathOrigin m_origin = PathOrigin::Opened;
+    FileFormat m_format = FileFormat::Rtf;
+    FileFormat m_loadedFormat = FileFormat::Rtf;
     bool m_plainTextMode = false;
     PlainTextEncoding m_encoding;
     std::optional<QString> m_pristineText;
