@@ -3,6 +3,9 @@
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,7 +50,12 @@ void Document::adopt(QTextDocument *document)
     connect(document, &QTextDocument::modificationChanged, this, &Document::modificationChanged);
     connect(document, &QTextDocument::contentsChanged, this, &Document::contentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &Document::contentsChange);
-    connect(document, &QTextDocument::contentsChange, this, [this] { m_pristineText.reset(); });
+    connect(document, &QTextDocument::contentsChange, this, [this] {
+        m_pristineText.reset();
+        ++m_contentVersion;
+        if (m_saving)
+            m_changedDuringSave = true;
+    });
 }
 
 void Document::setFile(const QString &path, PathOrigin origin, FileFormat format)
@@ -96,6 +104,7 @@ void Document::clear()
 void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
 {
     m_pristineText.reset();
+    ++m_contentVersion;
     // The text goes into a document that no editor shows yet: an editor that
     // watches the insertion lays a large text out whole at once, which takes
     // seconds for a few megabytes, while a newly given document is laid out
@@ -163,14 +172,21 @@ FileResult Document::loadThroughMemo(const QString &file)
     return result;
 }
 
-QString Document::plainText() const
+namespace {
+
+// QTextDocument's raw text with "\n" between lines; unlike its plain-text
+// export it keeps no-break spaces.
+QString linesFromRawText(QString text)
 {
-    QString text = m_richEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }
+
+} // namespace
+
+QString Document::plainText() const { return linesFromRawText(m_richEdit->document()->toRawText()); }
 
 QString Document::plainTextWithCrLf() const
 {
@@ -196,26 +212,61 @@ QByteArray Document::editorContent() const
     return encodePlainText(plainText(), encoding);
 }
 
+std::function<QByteArray()> Document::rtfKeepingTheWindowAnswering()
+{
+    // Qt's text document may only be read on the window's thread, and the
+    // walk over a few hundred thousand paragraphs takes long: it goes in
+    // slices with the event loop running between them, the user's input held
+    // back. A change made meanwhile (by a timer) starts the walk again.
+    constexpr qint64 kSliceNs = 20'000'000;
+    for (;;) {
+        const quint64 version = m_contentVersion;
+        RtfStepWriter writer(*m_richEdit->document());
+        QElapsedTimer slice;
+        slice.start();
+        bool done = false;
+        while (!done && version == m_contentVersion) {
+            done = writer.writeBlocks(512);
+            if (!done && slice.nsecsElapsed() > kSliceNs) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                slice.restart();
+            }
+        }
+        if (done && version == m_contentVersion) {
+            QByteArray body;
+            QByteArray head = writer.finishInParts(body);
+            return [head, body] { return head + body; };
+        }
+    }
+}
+
+std::function<QByteArray()> Document::contentSnapshot(FileFormat format, std::shared_ptr<PlainTextEncoding> encoding)
+{
+    if (format == FileFormat::Rtf && !m_plainTextMode)
+        return rtfKeepingTheWindowAnswering();
+    // One copy of the raw text here; line ends and the encoding are the
+    // writer's work.
+    return [raw = m_richEdit->document()->toRawText(), start = m_encoding, encoding] {
+        PlainTextEncoding used = start;
+        QByteArray bytes = encodePlainText(linesFromRawText(raw), used);
+        if (encoding)
+            *encoding = used;
+        return bytes;
+    };
+}
+
 FileResult Document::save(const QString &file, FileFormat format)
 {
-    return format == FileFormat::PlainText ? savePlainText(file) : saveEditor(file);
-}
-
-FileResult Document::saveEditor(const QString &file)
-{
-    if (m_plainTextMode)
-        return savePlainText(file);
-    return writeWholeFile(file, writeRtf(*m_richEdit->document()));
-}
-
-FileResult Document::savePlainText(const QString &file)
-{
-    // The lines go out as `Memo1` would give them, taken from the editor's raw
-    // text: a plain-text export would turn no-break spaces into spaces.
-    PlainTextEncoding encoding = m_encoding;
-    const QByteArray bytes = encodePlainText(plainText(), encoding);
-    FileResult result = writeWholeFile(file, bytes);
-    if (result.ok)
-        m_encoding = encoding;
+    const bool nested = m_saving;
+    m_saving = true;
+    if (!nested)
+        m_changedDuringSave = false;
+    auto encoding = std::make_shared<PlainTextEncoding>(m_encoding);
+    const QFuture<FileResult> written = m_writer.write(file, contentSnapshot(format, encoding));
+    const FileResult result = BackgroundWriter::waitResponsively(written);
+    m_saving = nested;
+    // A text that Windows-1251 could not hold went out as UTF-8 and stays so.
+    if (result.ok && (format == FileFormat::PlainText || m_plainTextMode))
+        m_encoding = *encoding;
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/BackgroundWriter.h"
 #include "documents/FileIo.h"
 #include "documents/PlainText.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPlainTextEdit;
@@ -83,12 +85,21 @@ public:
     FileResult loadDirect(const QString &file);
     // Through `Memo1`: the file's lines as plain text, never read as RTF.
     FileResult loadThroughMemo(const QString &file);
-    // Writes `file` in `format`; the path and the modified flag stay as they are.
+    // Writes `file` in `format`; the path and the modified flag stay as they
+    // are. The content is taken at once; its bytes are made and written by
+    // the background writer while the window keeps answering, and the call
+    // returns when the file is on disk (or the write failed).
     FileResult save(const QString &file, FileFormat format);
-    // As the editor saves itself: RTF in formatted mode, plain text otherwise.
-    FileResult saveEditor(const QString &file);
-    // Through `Memo1`: the editor's text as plain text lines.
-    FileResult savePlainText(const QString &file);
+    // True when the content changed while the last save waited for its write:
+    // the file then holds an older text, and the document stays modified.
+    bool changedDuringSave() const { return m_changedDuringSave; }
+    // The content as `format` writes it, taken now as plain data; the
+    // returned function makes the bytes on any thread. When `encoding` is
+    // given, it receives the encoding a plain text was made in.
+    std::function<QByteArray()> contentSnapshot(FileFormat format, std::shared_ptr<PlainTextEncoding> encoding = {});
+    // The writes of this document's files, in order.
+    BackgroundWriter &writer() { return m_writer; }
+    // As the editor saves itself, made at once.
     QByteArray editorContent() const;
     // The text of a plain-text file as it was loaded, while nothing changed
     // it since: the editor's content can then be rebuilt from it elsewhere.
@@ -114,6 +125,7 @@ private:
     // Builds the new content in a fresh document, then gives it to the editor.
     void replaceContent(const std::function<void(QTextCursor &)> &fill);
     void adopt(QTextDocument *document);
+    std::function<QByteArray()> rtfKeepingTheWindowAnswering();
 
     QTextEdit *m_richEdit;
     QPlainTextEdit *m_memo1;
@@ -125,4 +137,8 @@ private:
     bool m_plainTextMode = false;
     PlainTextEncoding m_encoding;
     std::optional<QString> m_pristineText;
+    quint64 m_contentVersion = 0; // grows with every change of the content
+    bool m_saving = false;
+    bool m_changedDuringSave = false;
+    BackgroundWriter m_writer;
 };

@@ -178,7 +178,7 @@ bool DocumentCommands::Save()
     // chosen file type decides.
     if (!showError(m_document.save(m_document.path(), m_document.fileFormat())))
         return false;
-    m_document.setModified(false);
+    m_document.setModified(m_document.changedDuringSave());
     bumpCounter(QStringLiteral("Save"));
     showError(saveWorkingCopy());
     return true;
@@ -211,7 +211,7 @@ bool DocumentCommands::SaveAs()
         return false;
     m_document.setFile(path, PathOrigin::SavedAs, format);
     m_host.setDocumentTitle(windowTitleFor(path));
-    m_document.setModified(false);
+    m_document.setModified(m_document.changedDuringSave());
     bumpCounter(QStringLiteral("Save"));
     m_host.addRecentFile(path);
     if (m_host.documentOptions().autoSave)

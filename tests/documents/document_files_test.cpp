@@ -256,8 +256,9 @@ TEST_F(DocumentFilesTest, ASaveThatFailsAfterYesStopsTheCommand)
             const bool errorShown = !services.dialogs.messages.isEmpty()
                                     && services.dialogs.messages.last().kind == MessageKind::Error;
             EXPECT_EQ(errorShown, failure.reported);
-            if (QFile::exists(folder.path(QStringLiteral("ro.txt"))))
+            if (QFile::exists(folder.path(QStringLiteral("ro.txt")))) {
                 EXPECT_EQ(folder.read(QStringLiteral("ro.txt")), "saved");
+            }
         }
     }
 }
