@@ -3,7 +3,7 @@
 // into the real main window, one character typed, then Ctrl+S and an
 // autosave tick. A 1 ms timer runs throughout; the longest gap between two of
 // its ticks is the stall (target: under 100 ms). Also the time until each
-// command returned. Usage: save_bench [plain MB] [formatted MB] (20 and 8).
+// command returned, and the 20 MB load directly and through `Memo1`. Usage: save_bench [plain MB] [formatted MB] (20 and 8).
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -181,6 +181,15 @@ int main(int argc, char **argv)
     if (!program.start())
         return 1;
     TForm1 &window = *program.forms().form1;
+    // Loading through Memo1 must cost no more than loading directly.
+    for (const bool directly : {true, false}) {
+        QElapsedTimer load;
+        load.start();
+        window.commands().openFromCommandLine(root + QStringLiteral("plain.txt"), directly);
+        std::printf("plain text: loaded %s in %.0f ms\n", directly ? "directly" : "through Memo1",
+                    double(load.nsecsElapsed()) / 1e6);
+        window.commands().waitForWorkingCopy();
+    }
     run(window, "plain text", root + QStringLiteral("plain.txt"));
     run(window, "formatted", root + QStringLiteral("formatted.rtf"));
     window.document().setModified(false);
