@@ -6,7 +6,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <atomic>
 
 #include <functional>
 
@@ -182,6 +186,34 @@ TEST_F(DocumentFilesTest, TheSaveDialogsNameFieldKeepsWhatItHeldWithoutTheMsWord
     EXPECT_EQ(services.dialogs.saveRequests[1].fileName, QString());
     EXPECT_EQ(services.dialogs.saveRequests[2].fileName, folder.path(QStringLiteral("письмо")));
     EXPECT_EQ(services.dialogs.saveRequests[2].filterIndex, 2);
+}
+
+// The window keeps running while a save waits for its write; a text changed
+// meanwhile is not in the file and must stay marked as modified.
+TEST_F(DocumentFilesTest, ATextChangedWhileTheSaveWaitedStaysModified)
+{
+    folder.write(QStringLiteral("a.txt"), "old");
+    ASSERT_TRUE(commands().openFromCommandLine(folder.path(QStringLiteral("a.txt")), true));
+    type(QStringLiteral("saved "));
+    // The writer is busy until the timer below has run in the save's wait.
+    QSemaphore release;
+    std::atomic<bool> timedOut = false;
+    doc().writer().write(folder.path(QStringLiteral("other.txt")), [&] {
+        timedOut = !release.tryAcquire(1, 5000);
+        return QByteArray("other");
+    });
+    QTimer::singleShot(0, [&] {
+        type(QStringLiteral("later "));
+        release.release();
+    });
+    ASSERT_TRUE(commands().Save());
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(folder.read(QStringLiteral("a.txt")), "saved old");
+    EXPECT_EQ(doc().plainText(), QStringLiteral("saved later old"));
+    EXPECT_TRUE(doc().isModified());
+    ASSERT_TRUE(commands().Save());
+    EXPECT_EQ(folder.read(QStringLiteral("a.txt")), "saved later old");
+    EXPECT_FALSE(doc().isModified());
 }
 
 // After "Да" in the save question a save that fails must stop the command:
