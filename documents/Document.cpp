@@ -105,6 +105,8 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
 {
     m_pristineText.reset();
     ++m_contentVersion;
+    if (m_saving)
+        m_changedDuringSave = true;
     // The text goes into a document that no editor shows yet: an editor that
     // watches the insertion lays a large text out whole at once, which takes
     // seconds for a few megabytes, while a newly given document is laid out
@@ -265,8 +267,9 @@ FileResult Document::save(const QString &file, FileFormat format)
     const QFuture<FileResult> written = m_writer.write(file, contentSnapshot(format, encoding));
     const FileResult result = BackgroundWriter::waitResponsively(written);
     m_saving = nested;
-    // A text that Windows-1251 could not hold went out as UTF-8 and stays so.
-    if (result.ok && (format == FileFormat::PlainText || m_plainTextMode))
+    // A text that Windows-1251 could not hold went out as UTF-8 and stays so
+    // (unless another file was loaded meanwhile: its encoding is its own).
+    if (result.ok && !m_changedDuringSave && (format == FileFormat::PlainText || m_plainTextMode))
         m_encoding = *encoding;
     return result;
 }
