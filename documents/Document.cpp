@@ -3,6 +3,9 @@
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,7 +50,26 @@ void Document::adopt(QTextDocument *document)
     connect(document, &QTextDocument::modificationChanged, this, &Document::modificationChanged);
     connect(document, &QTextDocument::contentsChanged, this, &Document::contentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &Document::contentsChange);
-    connect(document, &QTextDocument::contentsChange, this, [this] { m_pristineText.reset(); });
+    connect(document, &QTextDocument::contentsChange, this, [this] {
+        m_pristineText.reset();
+        ++m_contentVersion;
+        if (m_saving)
+            m_changedDuringSave = true;
+    });
+}
+
+void Document::setFile(const QString &path, PathOrigin origin, FileFormat format)
+{
+    m_path = path;
+    m_origin = origin;
+    m_format = format;
+}
+
+void Document::forgetFile()
+{
+    m_path.clear();
+    m_origin = PathOrigin::Opened;
+    m_format = FileFormat::Rtf;
 }
 
 bool Document::isModified() const { return m_richEdit->document()->isModified(); }
@@ -82,6 +104,9 @@ void Document::clear()
 void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
 {
     m_pristineText.reset();
+    ++m_contentVersion;
+    if (m_saving)
+        m_changedDuringSave = true;
     // The text goes into a document that no editor shows yet: an editor that
     // watches the insertion lays a large text out whole at once, which takes
     // seconds for a few megabytes, while a newly given document is laid out
@@ -115,10 +140,12 @@ void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
     replaceContent([&](QTextCursor &cursor) {
         if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
             m_encoding = {};
+            m_loadedFormat = FileFormat::Rtf;
             return;
         }
         DecodedText decoded = decodePlainText(bytes);
         m_encoding = decoded.encoding;
+        m_loadedFormat = FileFormat::PlainText;
         cursor.insertText(decoded.text);
         m_pristineText = decoded.text;
     });
@@ -137,29 +164,31 @@ FileResult Document::loadThroughMemo(const QString &file)
 {
     QByteArray bytes;
     FileResult result = readWholeFile(file, bytes);
-    if (!result.ok)
-        return result;
-    // Memo1 holds the lines; the editor takes them as plain text, never as RTF.
-    DecodedText decoded = decodePlainText(bytes);
-    m_memo1->setPlainText(decoded.text);
-    const QString lines = m_memo1->toPlainText();
-    replaceContent([&](QTextCursor &cursor) {
-        cursor.insertText(lines);
-        m_pristineText = lines;
-    });
-    m_encoding = decoded.encoding;
-    m_memo1->clear();
+    // `Memo1` would hold the file's lines only for the moment between reading
+    // and handing them on, and is empty afterwards. Its plain-text export also
+    // turns no-break spaces into spaces, and a 20 MB text laid out in it
+    // would double the load time, so the lines go to the editor directly,
+    // never read as RTF.
+    if (result.ok)
+        loadBytes(bytes, false);
     return result;
 }
 
-QString Document::plainText() const
+namespace {
+
+// QTextDocument's raw text with "\n" between lines; unlike its plain-text
+// export it keeps no-break spaces.
+QString linesFromRawText(QString text)
 {
-    QString text = m_richEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }
+
+} // namespace
+
+QString Document::plainText() const { return linesFromRawText(m_richEdit->document()->toRawText()); }
 
 QString Document::plainTextWithCrLf() const
 {
@@ -185,27 +214,62 @@ QByteArray Document::editorContent() const
     return encodePlainText(plainText(), encoding);
 }
 
-FileResult Document::saveEditor(const QString &file)
+std::function<QByteArray()> Document::rtfKeepingTheWindowAnswering()
 {
-    if (m_plainTextMode) {
-        PlainTextEncoding encoding = m_encoding;
-        const QByteArray bytes = encodePlainText(plainText(), encoding);
-        FileResult result = writeWholeFile(file, bytes);
-        if (result.ok)
-            m_encoding = encoding;
-        return result;
+    // Qt's text document may only be read on the window's thread, and the
+    // walk over a few hundred thousand paragraphs takes long: it goes in
+    // slices with the event loop running between them, the user's input held
+    // back. A change made meanwhile (by a timer) starts the walk again.
+    constexpr qint64 kSliceNs = 20'000'000;
+    for (;;) {
+        const quint64 version = m_contentVersion;
+        RtfStepWriter writer(*m_richEdit->document());
+        QElapsedTimer slice;
+        slice.start();
+        bool done = false;
+        while (!done && version == m_contentVersion) {
+            done = writer.writeBlocks(512);
+            if (!done && slice.nsecsElapsed() > kSliceNs) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                slice.restart();
+            }
+        }
+        if (done && version == m_contentVersion) {
+            QByteArray body;
+            QByteArray head = writer.finishInParts(body);
+            return [head, body] { return head + body; };
+        }
     }
-    return writeWholeFile(file, writeRtf(*m_richEdit->document()));
 }
 
-FileResult Document::savePlainText(const QString &file)
+std::function<QByteArray()> Document::contentSnapshot(FileFormat format, std::shared_ptr<PlainTextEncoding> encoding)
 {
-    m_memo1->setPlainText(plainText());
-    PlainTextEncoding encoding = m_encoding;
-    const QByteArray bytes = encodePlainText(m_memo1->toPlainText(), encoding);
-    m_memo1->clear();
-    FileResult result = writeWholeFile(file, bytes);
-    if (result.ok)
-        m_encoding = encoding;
+    if (format == FileFormat::Rtf && !m_plainTextMode)
+        return rtfKeepingTheWindowAnswering();
+    // One copy of the raw text here; line ends and the encoding are the
+    // writer's work.
+    return [raw = m_richEdit->document()->toRawText(), start = m_encoding, encoding] {
+        PlainTextEncoding used = start;
+        QByteArray bytes = encodePlainText(linesFromRawText(raw), used);
+        if (encoding)
+            *encoding = used;
+        return bytes;
+    };
+}
+
+FileResult Document::save(const QString &file, FileFormat format)
+{
+    const bool nested = m_saving;
+    m_saving = true;
+    if (!nested)
+        m_changedDuringSave = false;
+    auto encoding = std::make_shared<PlainTextEncoding>(m_encoding);
+    const QFuture<FileResult> written = m_writer.write(file, contentSnapshot(format, encoding));
+    const FileResult result = BackgroundWriter::waitResponsively(written);
+    m_saving = nested;
+    // A text that Windows-1251 could not hold went out as UTF-8 and stays so
+    // (unless another file was loaded meanwhile: its encoding is its own).
+    if (result.ok && !m_changedDuringSave && (format == FileFormat::PlainText || m_plainTextMode))
+        m_encoding = *encoding;
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/BackgroundWriter.h"
 #include "documents/FileIo.h"
 #include "documents/PlainText.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPlainTextEdit;
@@ -14,6 +16,27 @@ class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 class QWidget;
+
+// How the document came by its path. Each way sets the path through
+// Document::setFile together with the format the file holds.
+enum class PathOrigin {
+    Opened,      // open dialog, command line, recent files
+    HandedOver,  // a second copy's file
+    SavedAs,     // Save As (and the commands that save under a new name)
+    Dropped,     // a file dropped on the window
+    Backup,      // the backup command
+    Template,    // a document template
+    WorkingCopy, // `Files/Temp.lxd` opened again
+};
+
+// What Save writes to the document's file.
+enum class FileFormat {
+    // Lines in the encoding and with the line ends the file was read with.
+    PlainText,
+    // As the editor writes itself: RTF in formatted mode, plain text in
+    // plain-text mode.
+    Rtf,
+};
 
 // The one document of the program: the editor `RichEdit1`, the hidden
 // plain-text buffers `Memo1` and `Memo2`, `DocumentPath`, the modified flag
@@ -32,8 +55,17 @@ public:
 
     // `DocumentPath`: empty for a new document.
     const QString &path() const { return m_path; }
-    void setPath(const QString &path) { m_path = path; }
     bool isNew() const { return m_path.isEmpty(); }
+    // The one way to give the document a path: how it was obtained and what
+    // its file holds decide how a later Save writes it.
+    void setFile(const QString &path, PathOrigin origin, FileFormat format);
+    // New: no path.
+    void forgetFile();
+    PathOrigin pathOrigin() const { return m_origin; }
+    FileFormat fileFormat() const { return m_format; }
+    // What the last load read: RTF, or plain text (also an RTF file loaded as
+    // its source).
+    FileFormat loadedFormat() const { return m_loadedFormat; }
 
     bool isModified() const;
     void setModified(bool modified);
@@ -53,10 +85,21 @@ public:
     FileResult loadDirect(const QString &file);
     // Through `Memo1`: the file's lines as plain text, never read as RTF.
     FileResult loadThroughMemo(const QString &file);
-    // As the editor saves itself: RTF in formatted mode, plain text otherwise.
-    FileResult saveEditor(const QString &file);
-    // Through `Memo1`: the editor's text as plain text lines.
-    FileResult savePlainText(const QString &file);
+    // Writes `file` in `format`; the path and the modified flag stay as they
+    // are. The content is taken at once; its bytes are made and written by
+    // the background writer while the window keeps answering, and the call
+    // returns when the file is on disk (or the write failed).
+    FileResult save(const QString &file, FileFormat format);
+    // True when the content changed while the last save waited for its write:
+    // the file then holds an older text, and the document stays modified.
+    bool changedDuringSave() const { return m_changedDuringSave; }
+    // The content as `format` writes it, taken now as plain data; the
+    // returned function makes the bytes on any thread. When `encoding` is
+    // given, it receives the encoding a plain text was made in.
+    std::function<QByteArray()> contentSnapshot(FileFormat format, std::shared_ptr<PlainTextEncoding> encoding = {});
+    // The writes of this document's files, in order.
+    BackgroundWriter &writer() { return m_writer; }
+    // As the editor saves itself, made at once.
     QByteArray editorContent() const;
     // The text of a plain-text file as it was loaded, while nothing changed
     // it since: the editor's content can then be rebuilt from it elsewhere.
@@ -82,12 +125,20 @@ private:
     // Builds the new content in a fresh document, then gives it to the editor.
     void replaceContent(const std::function<void(QTextCursor &)> &fill);
     void adopt(QTextDocument *document);
+    std::function<QByteArray()> rtfKeepingTheWindowAnswering();
 
     QTextEdit *m_richEdit;
     QPlainTextEdit *m_memo1;
     QPlainTextEdit *m_memo2;
     QString m_path;
+    PathOrigin m_origin = PathOrigin::Opened;
+    FileFormat m_format = FileFormat::Rtf;
+    FileFormat m_loadedFormat = FileFormat::Rtf;
     bool m_plainTextMode = false;
     PlainTextEncoding m_encoding;
     std::optional<QString> m_pristineText;
+    quint64 m_contentVersion = 0; // grows with every change of the content
+    bool m_saving = false;
+    bool m_changedDuringSave = false;
+    BackgroundWriter m_writer;
 };

@@ -103,8 +103,7 @@ void DocumentCommands::New()
     bumpCounter(QStringLiteral("New"));
     m_host.stopAutoSave();
     m_log.AppendLogLine(QStringLiteral("Создание нового документа"));
-    m_document.setPath(QString());
-    m_pathFromSaveAs = false;
+    m_document.forgetFile();
 }
 
 void DocumentCommands::Open()
@@ -132,8 +131,7 @@ void DocumentCommands::Open()
 
 bool DocumentCommands::finishOpen(const QString &path)
 {
-    m_document.setPath(path);
-    m_pathFromSaveAs = false;
+    m_document.setFile(path, PathOrigin::Opened, m_document.loadedFormat());
     m_document.setModified(false);
     m_settings.open().writeString(kFile, QStringLiteral("Reopen"), path);
     m_host.setDocumentTitle(windowTitleFor(path));
@@ -145,23 +143,42 @@ bool DocumentCommands::finishOpen(const QString &path)
     return true;
 }
 
-FileResult DocumentCommands::writeAs(const QString &path, int filterIndex)
+FileFormat DocumentCommands::formatForType(int type) const
 {
-    return filterIndex == TextType ? m_document.savePlainText(path) : m_document.saveEditor(path);
+    switch (type) {
+    case TextType:
+        return FileFormat::PlainText;
+    case RtfType:
+    case LxdType:
+        return FileFormat::Rtf;
+    default:
+        // "Все файлы" names no format: a file read as plain text stays plain
+        // text, anything else is written as the editor writes itself.
+        return m_document.isNew() ? FileFormat::Rtf : m_document.fileFormat();
+    }
+}
+
+bool DocumentCommands::confirmOverwrite(const QString &path, const QString &confirmedName)
+{
+    // The dialog asked only about the name it returned; the appended
+    // extension may name another file that exists.
+    if (path == confirmedName || !QFileInfo::exists(path))
+        return true;
+    return m_dialogs.message(MessageKind::Warning,
+                             path + QStringLiteral(" уже существует.\rВы хотите заменить его?"), MessageButtons::YesNo)
+           == MessageAnswer::Yes;
 }
 
 bool DocumentCommands::Save()
 {
     if (m_document.isNew())
         return SaveAs();
-    // A document opened in this run keeps the format its extension names;
-    // after Save As the chosen file type decides.
-    int type = m_saveFilter;
-    if (!m_pathFromSaveAs)
-        type = m_document.path().endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? TextType : AnyType;
-    if (!showError(writeAs(m_document.path(), type)))
+    // The file is written in the format it holds: plain text read as plain
+    // text stays plain text whatever its extension; after a Save As the
+    // chosen file type decides.
+    if (!showError(m_document.save(m_document.path(), m_document.fileFormat())))
         return false;
-    m_document.setModified(false);
+    m_document.setModified(m_document.changedDuringSave());
     bumpCounter(QStringLiteral("Save"));
     showError(saveWorkingCopy());
     return true;
@@ -174,22 +191,27 @@ bool DocumentCommands::SaveAs()
     request.filters = saveFilters();
     request.filterIndex = m_saveFilter;
     request.directory = m_lastFolder;
-    if (m_host.documentOptions().msWord)
-        request.fileName = suggestedFileName(m_document.plainText().split(QLatin1Char('\n')));
+    // Without the MS Word rule the name field keeps what it held last time.
+    request.fileName = m_host.documentOptions().msWord
+                           ? suggestedFileName(m_document.plainText().split(QLatin1Char('\n')))
+                           : m_lastSaveName;
     const FileDialogResult chosen = m_dialogs.saveFile(request);
     if (!chosen.accepted)
         return false;
     m_saveFilter = qBound(1, chosen.filterIndex, 4);
+    m_lastSaveName = chosen.fileName;
     m_lastFolder = QFileInfo(chosen.fileName).absolutePath();
     static const char *const kExtensions[] = {"", ".txt", ".rtf", ".lxd", ""};
     // Appended as typed, even when the name already ends with it.
     const QString path = chosen.fileName + QLatin1String(kExtensions[m_saveFilter]);
-    if (!showError(writeAs(path, m_saveFilter)))
+    if (!confirmOverwrite(path, chosen.fileName))
         return false;
-    m_document.setPath(path);
-    m_pathFromSaveAs = true;
+    const FileFormat format = formatForType(m_saveFilter);
+    if (!showError(m_document.save(path, format)))
+        return false;
+    m_document.setFile(path, PathOrigin::SavedAs, format);
     m_host.setDocumentTitle(windowTitleFor(path));
-    m_document.setModified(false);
+    m_document.setModified(m_document.changedDuringSave());
     bumpCounter(QStringLiteral("Save"));
     m_host.addRecentFile(path);
     if (m_host.documentOptions().autoSave)
@@ -205,8 +227,7 @@ bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
     const FileResult loaded = directly ? m_document.loadDirect(full) : m_document.loadThroughMemo(full);
     if (!showError(loaded))
         return false;
-    m_document.setPath(full);
-    m_pathFromSaveAs = false;
+    m_document.setFile(full, PathOrigin::Opened, m_document.loadedFormat());
     m_host.setDocumentTitle(windowTitleFor(full));
     m_settings.open().writeString(kFile, QStringLiteral("Reopen"), full);
     m_host.addRecentFile(full);
@@ -226,8 +247,7 @@ bool DocumentCommands::openHandedOver(const QString &path)
         m_settings.open().writeString(kForm, QStringLiteral("OneDoc"), QString());
         return showError(loaded);
     }
-    m_document.setPath(path);
-    m_pathFromSaveAs = false;
+    m_document.setFile(path, PathOrigin::HandedOver, m_document.loadedFormat());
     m_document.setModified(false);
     m_host.setDocumentTitle(windowTitleFor(path));
     {
@@ -249,8 +269,7 @@ bool DocumentCommands::openRecent(const QString &path)
     // A file that cannot be read leaves the document as it was.
     if (!showError(m_document.loadDirect(path)))
         return false;
-    m_document.setPath(path);
-    m_pathFromSaveAs = false;
+    m_document.setFile(path, PathOrigin::Opened, m_document.loadedFormat());
     m_host.setDocumentTitle(windowTitleFor(path));
     bumpCounter(QStringLiteral("Open"));
     const bool saved = showError(saveWorkingCopy());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ProgramFolder.h"
+#include "documents/Document.h"
 #include "documents/FileIo.h"
 #include "documents/WorkingCopy.h"
 #include "ui/Dialogs.h"
@@ -75,7 +76,9 @@ private:
     MessageAnswer askSave(const QString &text);
     bool finishOpen(const QString &path);
     bool showError(const FileResult &result);
-    FileResult writeAs(const QString &path, int filterIndex);
+    FileFormat formatForType(int type) const;
+    // Asks before a name the dialog did not confirm replaces an existing file.
+    bool confirmOverwrite(const QString &path, const QString &confirmedName);
     void bumpCounter(const QString &key);
 
     Document &m_document;
@@ -85,8 +88,6 @@ private:
     Dialogs &m_dialogs;
     WorkingCopy m_workingCopy;
     int m_saveFilter = 1; // kept for the rest of the run
-    // The path came from Save As (its file type then decides how Save writes);
-    // otherwise from an open, and the file's extension decides.
-    bool m_pathFromSaveAs = false;
+    QString m_lastSaveName; // the save dialog's name field
     QString m_lastFolder;
 };

@@ -36,6 +36,14 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes
 
 FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // The new file is renamed over the old one, which the folder's rights
+    // allow even when the file itself may not be written: a file nobody may
+    // write is the user's protection and is never replaced.
+    const QFileInfo target(path);
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (target.isFile() && !(target.permissions() & anyWrite))
+        return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path)
+                                   + QStringLiteral(":\rФайл доступен только для чтения."));
     const QString error = writeFileAtomically(path, bytes);
     if (error.isEmpty())
         return {};

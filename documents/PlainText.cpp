@@ -24,9 +24,40 @@ QString normaliseLineEnds(QString text)
     return text;
 }
 
+namespace {
+
+PlainTextEncoding::LineEnd firstLineEnd(QByteArrayView bytes)
+{
+    using LineEnd = PlainTextEncoding::LineEnd;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return LineEnd::Lf;
+        if (bytes[i] == '\r')
+            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+    }
+    return LineEnd::CrLf;
+}
+
+QString lineEndText(PlainTextEncoding::LineEnd lineEnd)
+{
+    switch (lineEnd) {
+    case PlainTextEncoding::LineEnd::Lf:
+        return QStringLiteral("\n");
+    case PlainTextEncoding::LineEnd::Cr:
+        return QStringLiteral("\r");
+    case PlainTextEncoding::LineEnd::CrLf:
+        break;
+    }
+    return QStringLiteral("\r\n");
+}
+
+} // namespace
+
 DecodedText decodePlainText(QByteArrayView bytes)
 {
     DecodedText result;
+    // Both encodings hold CR and LF as the same single bytes.
+    result.encoding.lineEnd = firstLineEnd(bytes);
     if (TextCodec::looksLikeUtf8(bytes)) {
         result.encoding.kind = PlainTextEncoding::Kind::Utf8;
         result.encoding.bom = TextCodec::hasUtf8Bom(bytes);
@@ -41,17 +72,18 @@ DecodedText decodePlainText(QByteArrayView bytes)
 
 QByteArray encodePlainText(const QString &text, PlainTextEncoding &encoding)
 {
-    QString crlf = normaliseLineEnds(text);
-    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QString lines = normaliseLineEnds(text);
+    if (encoding.lineEnd != PlainTextEncoding::LineEnd::Lf)
+        lines.replace(QLatin1Char('\n'), lineEndText(encoding.lineEnd));
     if (encoding.kind == PlainTextEncoding::Kind::Cp1251) {
         bool lossless = true;
-        QByteArray bytes = TextCodec::toCp1251(crlf, &lossless);
+        QByteArray bytes = TextCodec::toCp1251(lines, &lossless);
         if (lossless)
             return bytes;
         encoding.kind = PlainTextEncoding::Kind::Utf8;
         encoding.bom = false;
     }
-    QByteArray bytes = crlf.toUtf8();
+    QByteArray bytes = lines.toUtf8();
     if (encoding.bom)
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;

@@ -8,7 +8,7 @@ bool needsQuotes(const QString &line)
         if (ch.unicode() <= 0x20 || ch == QLatin1Char(',') || ch == QLatin1Char('"'))
             return true;
     }
-    return line.isEmpty();
+    return false;
 }
 
 } // namespace

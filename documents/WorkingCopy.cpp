@@ -4,42 +4,46 @@
 #include "documents/rtf/RtfWriter.h"
 #include "ui/Dialogs.h"
 
+#include <QFutureWatcher>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QtConcurrent/QtConcurrentRun>
 
-WorkingCopy::WorkingCopy(QString path, Dialogs &dialogs) : m_path(std::move(path)), m_dialogs(dialogs)
-{
-    connect(&m_pending, &QFutureWatcher<FileResult>::finished, this, [this] {
-        const FileResult result = m_pending.result();
-        if (!result.ok)
-            m_dialogs.notify(MessageKind::Error, result.error);
-    });
-}
-
-WorkingCopy::~WorkingCopy() { waitForPending(); }
+WorkingCopy::WorkingCopy(QString path, Dialogs &dialogs) : m_path(std::move(path)), m_dialogs(dialogs) {}
 
 void WorkingCopy::waitForPending()
 {
-    if (m_pending.isRunning())
-        m_pending.waitForFinished();
+    if (m_document)
+        m_document->writer().waitForAll();
 }
 
-FileResult WorkingCopy::save(const Document &document)
+FileResult WorkingCopy::save(Document &document)
 {
-    waitForPending();
+    m_document = &document;
+    std::function<QByteArray()> make;
     const std::optional<QString> &text = document.pristinePlainText();
-    if (!text || document.isPlainTextMode())
-        return writeWholeFile(m_path, document.editorContent());
-    // The same text in a document of the same default font gives the same RTF.
-    const QFont font = document.richEdit()->document()->defaultFont();
-    m_pending.setFuture(QtConcurrent::run([path = m_path, plain = *text, font] {
-        QTextDocument copy;
-        copy.setDefaultFont(font);
-        copy.setUndoRedoEnabled(false);
-        QTextCursor(&copy).insertText(plain);
-        return writeWholeFile(path, writeRtf(copy));
-    }));
+    if (text && !document.isPlainTextMode()) {
+        // The same text in a document of the same default font gives the same RTF.
+        make = [plain = *text, font = document.richEdit()->document()->defaultFont()] {
+            QTextDocument copy;
+            copy.setDefaultFont(font);
+            copy.setUndoRedoEnabled(false);
+            QTextCursor(&copy).insertText(plain);
+            return writeRtf(copy);
+        };
+    } else {
+        // Written while the window keeps answering; the caller learns the result.
+        return BackgroundWriter::waitResponsively(
+            document.writer().write(m_path, document.contentSnapshot(FileFormat::Rtf)));
+    }
+    // Each write reports its own failure: a later one must not hide it.
+    auto *watcher = new QFutureWatcher<FileResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const FileResult result = watcher->result();
+        watcher->deleteLater();
+        if (!result.ok)
+            m_dialogs.notify(MessageKind::Error, result.error);
+    });
+    watcher->setFuture(document.writer().write(m_path, std::move(make)));
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "documents/FileIo.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
@@ -10,25 +9,26 @@ class Dialogs;
 class Document;
 
 // `Files/Temp.lxd`, the copy of the editor's content kept after every open and
-// save. A freshly loaded plain-text file is written from a worker thread,
-// rebuilt from its text: turning megabytes into RTF would otherwise keep the
-// window from answering for a good part of a second after the open. Writes
-// stay in order: a new one waits for the one still under way.
+// save. It is written by the document's background writer, in order with the
+// document's own saves, while the window keeps answering. A freshly loaded
+// plain-text file is rebuilt from its text on the worker and the window goes
+// on at once: turning megabytes into RTF would otherwise keep it from taking
+// input for a good part of a second after the open.
 class WorkingCopy : public QObject
 {
     Q_OBJECT
 public:
     WorkingCopy(QString path, Dialogs &dialogs);
-    ~WorkingCopy() override;
 
     const QString &path() const { return m_path; }
-    // Ok unless a write done here failed; a failure of the worker is shown
-    // when it ends.
-    FileResult save(const Document &document);
+    // The write's result; for a freshly loaded text always ok, and a failure
+    // of its background write is shown when it ends.
+    FileResult save(Document &document);
+    // Returns once every write asked for so far is done.
     void waitForPending();
 
 private:
     QString m_path;
     Dialogs &m_dialogs;
-    QFutureWatcher<FileResult> m_pending;
+    Document *m_document = nullptr;
 };

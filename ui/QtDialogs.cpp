@@ -45,6 +45,18 @@ QMessageBox::Icon iconFor(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
+// With the filter details hidden, Qt reports the chosen type by the name it
+// shows rather than the filter it was given.
+int chosenFilterIndex(const FileDialogRequest &request, const QStringList &filters, const QString &selected)
+{
+    qsizetype at = filters.indexOf(selected);
+    for (qsizetype i = 0; at < 0 && i < request.filters.size(); ++i) {
+        if (request.filters[i].name == selected)
+            at = i;
+    }
+    return at >= 0 ? int(at) + 1 : request.filterIndex;
+}
+
 FileDialogResult runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(dialogParent(), request.title, request.directory);
@@ -66,9 +78,7 @@ FileDialogResult runFileDialog(const FileDialogRequest &request, QFileDialog::Ac
         return result;
     result.accepted = true;
     result.fileName = dialog.selectedFiles().constFirst();
-    result.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (result.filterIndex < 1)
-        result.filterIndex = request.filterIndex;
+    result.filterIndex = chosenFilterIndex(request, filters, dialog.selectedNameFilter());
     return result;
 }
 

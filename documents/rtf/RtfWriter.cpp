@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #ifndef LETTRIX_VERSION_TEXT
@@ -87,6 +89,12 @@ class Writer
 public:
     Writer(const QTextDocument &doc, bool terminateLast);
     QByteArray write();
+    // Up to `count` more paragraphs; true once every paragraph is written.
+    bool writeBlocks(int count);
+    // The header and the paragraphs written so far: the whole file.
+    QByteArray finish();
+    // The same in two parts, the header returned and the rest in `body`.
+    QByteArray finishInParts(QByteArray &body);
 
 private:
     void paragraph(const QTextBlock &block, bool last);
@@ -124,6 +132,7 @@ private:
     RunProps m_current;
     ParaProps m_para;
     bool m_firstParagraph = true;
+    QTextBlock m_next;
 };
 
 Writer::Writer(const QTextDocument &doc, bool terminateLast)
@@ -136,19 +145,40 @@ Writer::Writer(const QTextDocument &doc, bool terminateLast)
         m_defaultPointSize = font.pointSizeF();
     // \deff0 is the document's own font.
     fontIndex(m_defaultFamily, RtfDefaultCharset, false);
+    m_out.reserve(qsizetype(m_doc.characterCount()) * 2 + 256);
+    m_next = m_doc.begin();
 }
 
 QByteArray Writer::write()
 {
-    m_out.reserve(qsizetype(m_doc.characterCount()) * 2 + 256);
-    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
-        const QTextBlock next = block.next();
-        paragraph(block, !next.isValid());
-    }
-    QByteArray body;
-    body.swap(m_out);
+    writeBlocks(std::numeric_limits<int>::max());
+    return finish();
+}
 
-    m_out.reserve(body.size() + 512);
+bool Writer::writeBlocks(int count)
+{
+    for (; m_next.isValid() && count > 0; --count) {
+        const QTextBlock block = m_next;
+        m_next = block.next();
+        paragraph(block, !m_next.isValid());
+    }
+    return !m_next.isValid();
+}
+
+QByteArray Writer::finish()
+{
+    QByteArray body;
+    QByteArray head = finishInParts(body);
+    head += body;
+    return head;
+}
+
+QByteArray Writer::finishInParts(QByteArray &body)
+{
+    body.swap(m_out);
+    body += "}\r\n";
+
+    m_out.reserve(1024);
     m_needDelimiter = false;
     m_out += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
     for (size_t i = 0; i < m_fonts.size(); ++i) {
@@ -178,9 +208,7 @@ QByteArray Writer::write()
         m_out += '}';
     }
     m_out += "\r\n{\\*\\generator Lettrix " LETTRIX_VERSION_TEXT ";}\\viewkind4\\uc1";
-    m_out += body;
-    m_out += "}\r\n";
-    return m_out;
+    return std::exchange(m_out, {});
 }
 
 void Writer::paragraph(const QTextBlock &block, bool last)
@@ -508,3 +536,16 @@ QByteArray writeRtfSelection(const QTextCursor &cursor)
     }
     return Writer(fragment, false).write();
 }
+
+struct RtfStepWriter::Impl : Writer
+{
+    using Writer::Writer;
+};
+
+RtfStepWriter::RtfStepWriter(const QTextDocument &doc) : m_impl(std::make_unique<Impl>(doc, true)) {}
+
+RtfStepWriter::~RtfStepWriter() = default;
+
+bool RtfStepWriter::writeBlocks(int count) { return m_impl->writeBlocks(count); }
+
+QByteArray RtfStepWriter::finishInParts(QByteArray &body) { return m_impl->finishInParts(body); }

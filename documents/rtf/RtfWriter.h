@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -14,3 +16,23 @@ QByteArray writeRtf(const QTextDocument &doc);
 // The cursor's selection alone, for the clipboard. A selection that ends with
 // a paragraph break keeps it: readRtf of the result inserts the break again.
 QByteArray writeRtfSelection(const QTextCursor &cursor);
+
+// writeRtf in steps of paragraphs, for a caller that lets the window's event
+// loop run between them. The document must not change until the end.
+class RtfStepWriter
+{
+public:
+    explicit RtfStepWriter(const QTextDocument &doc);
+    ~RtfStepWriter();
+
+    // Up to `count` more paragraphs; true once every paragraph is written.
+    bool writeBlocks(int count);
+    // Once writeBlocks returned true: the file's header, with the rest in
+    // `body` (joining a large file's two parts is left to the caller, who
+    // may do it on another thread).
+    QByteArray finishInParts(QByteArray &body);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -89,6 +89,7 @@ TEST_F(TimersTest, AShortPeriodSavesAgainAndAgainWithABalloonUnlessSwitchedOff)
         writeSetting(kForm, u"SaveShow"_s, saveShow ? u"1"_s : u"0"_s);
         writeSetting(kForm, u"Save"_s, u"0"_s);
         services.tray.balloons.clear();
+        QFile::remove(folder.path(u"auto.txt"_s)); // else Save As asks before replacing it
         ASSERT_TRUE(startProgram());
         EXPECT_EQ(main().timer(2)->interval(), 1000);
         main().timer(2)->setInterval(20); // as the settings window's "Принять" may set it

@@ -42,6 +42,29 @@ TEST(PlainText, WritesCrLfInTheEncodingItCameIn)
     }
 }
 
+TEST(PlainText, WritesBackTheLineEndTheTextCameWith)
+{
+    using LineEnd = PlainTextEncoding::LineEnd;
+    const struct
+    {
+        QByteArray bytes;
+        LineEnd lineEnd;
+    } cases[] = {
+        {"a\r\nb\r\n", LineEnd::CrLf}, {"a\nb\n", LineEnd::Lf}, {"a\rb\r", LineEnd::Cr},
+        {"one line", LineEnd::CrLf},     {"\xd0\xaf\n\xd0\xaf", LineEnd::Lf},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        DecodedText decoded = decodePlainText(c.bytes);
+        EXPECT_EQ(decoded.encoding.lineEnd, c.lineEnd);
+        EXPECT_EQ(encodePlainText(decoded.text + QStringLiteral("\nz"), decoded.encoding),
+                  c.bytes + (c.lineEnd == LineEnd::Lf ? "\nz" : c.lineEnd == LineEnd::Cr ? "\rz" : "\r\nz"));
+    }
+    // The first line end decides for a file that mixes them.
+    DecodedText mixed = decodePlainText("a\nb\r\nc");
+    EXPECT_EQ(encodePlainText(mixed.text, mixed.encoding), QByteArray("a\nb\nc"));
+}
+
 TEST(SuggestedName, FollowsTheMsWordRule)
 {
     const struct
@@ -64,6 +87,11 @@ TEST(SuggestedName, FollowsTheMsWordRule)
     }
     EXPECT_EQ(commaText({QStringLiteral("a b"), QStringLiteral("c\"d"), QStringLiteral("e")}),
               QStringLiteral("\"a b\",\"c\"\"d\",e"));
+    // Only a space, a control character, a comma or a double quote asks for
+    // quotes: an empty line stays empty.
+    EXPECT_EQ(commaText({QString(), QStringLiteral("x"), QString(), QStringLiteral("a\tb"), QStringLiteral("y,z")}),
+              QStringLiteral(",x,,\"a\tb\",\"y,z\""));
+    EXPECT_EQ(suggestedFileName({QString(), QStringLiteral("Письмо")}), QStringLiteral(",Письмо"));
 }
 
 } // namespace

@@ -279,6 +279,18 @@ TEST(RtfWriterTest, RoundTripKeepsEverything)
 
     // Writing what was read gives the same bytes: nothing drifts from save to save.
     EXPECT_EQ(writeRtf(*back), rtf);
+
+    // Written in steps of any size, with the window's events between them,
+    // the file is the same.
+    for (const int step : {1, 2, 5}) {
+        SCOPED_TRACE(step);
+        RtfStepWriter writer(*doc);
+        while (!writer.writeBlocks(step)) {
+        }
+        QByteArray body;
+        const QByteArray head = writer.finishInParts(body);
+        EXPECT_EQ(head + body, rtf);
+    }
 }
 
 TEST(RtfWriterTest, SelectionPastesBackAsItWasCopied)

@@ -35,6 +35,8 @@ FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest &request)
 FileDialogResult ScriptedDialogs::saveFile(const FileDialogRequest &request)
 {
     saveRequests << request;
+    if (saveDialog)
+        return saveDialog(request);
     return saveResults.isEmpty() ? FileDialogResult{} : saveResults.takeFirst();
 }
 

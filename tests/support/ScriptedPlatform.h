@@ -28,6 +28,9 @@ public:
     QList<QString> modalWindows;    // object names of windows shown modally
     QList<int> modalResults;        // answers for them; QDialog::Rejected when none
     std::function<void()> onMessage; // runs while a message is "shown"
+    // When set, answers the save dialog instead of saveResults (a test that
+    // drives the real dialog puts it here).
+    std::function<FileDialogResult(const FileDialogRequest &)> saveDialog;
 
     QStringList texts() const;
 
