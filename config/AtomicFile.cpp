@@ -30,12 +30,9 @@ QString describeWriteError(int error, const QString &path)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Папка ") + quoted(folderOf(path)) + QStringLiteral(" не найдена.");
-    default: {
-        // The rest say the same whatever the file: one wording for every message.
-        QString reason = systemErrorText(error);
-        reason[0] = reason[0].toUpper();
-        return reason + QLatin1Char('.');
-    }
+    default:
+        // The rest read the same whatever the file.
+        return systemErrorSentence(error);
     }
 }
 

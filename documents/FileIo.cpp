@@ -1,9 +1,12 @@
 #include "documents/FileIo.h"
 
 #include "config/AtomicFile.h"
+#include "ui/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -18,19 +21,22 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes
         return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path)
                                    + QStringLiteral(":\rЭто папка, а не файл."));
     QFile file(path);
+    // The reason in Russian: Qt's own text is English under C or POSIX.
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path) + QStringLiteral(":\r")
-                                   + file.errorString());
+                                   + systemErrorSentence(errno ? errno : ENOENT));
     if (file.size() > maxBytes)
         return FileResult::failure(QStringLiteral("Файл ") + quoted(path)
                                    + QStringLiteral(" слишком велик для редактора: ")
                                    + QString::number(file.size() / (1024 * 1024))
                                    + QStringLiteral(" МБ.\rНаибольший размер документа: ")
                                    + QString::number(maxBytes / (1024 * 1024)) + QStringLiteral(" МБ."));
+    errno = 0;
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(QStringLiteral("Не удалось прочитать файл ") + quoted(path)
-                                   + QStringLiteral(":\r") + file.errorString());
+                                   + QStringLiteral(":\r") + systemErrorSentence(errno ? errno : EIO));
     return {};
 }
 

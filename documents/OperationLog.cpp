@@ -4,8 +4,11 @@
 #include "documents/LogFiles.h"
 #include "ui/Dialogs.h"
 #include "ui/RegionalFormats.h"
+#include "ui/SystemErrorText.h"
 
 #include <QFile>
+
+#include <cerrno>
 #include <QFileInfo>
 
 OperationLog::OperationLog(const ProgramFolder &folder, Dialogs &dialogs, Clock clock)
@@ -46,9 +49,11 @@ bool OperationLog::append(const QString &file, const QString &text)
 {
     QFile log(file);
     const QByteArray line = formatLine(m_clock(), text);
+    errno = 0;
     if (log.open(QIODevice::WriteOnly | QIODevice::Append) && log.write(line) == line.size() && log.flush())
         return true;
-    m_dialogs.notify(MessageKind::Error,
-                     QStringLiteral("Не удалось записать в файл ") + file + QStringLiteral(":\r") + log.errorString());
+    const int error = errno ? errno : EIO;
+    m_dialogs.notify(MessageKind::Error, QStringLiteral("Не удалось записать в файл ") + file + QStringLiteral(":\r")
+                                             + systemErrorSentence(error));
     return false;
 }

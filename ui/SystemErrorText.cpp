@@ -46,3 +46,10 @@ QString systemErrorText(int errorNumber)
         return QStringLiteral("системная ошибка ") + QString::number(errorNumber);
     }
 }
+
+QString systemErrorSentence(int errorNumber)
+{
+    QString reason = systemErrorText(errorNumber);
+    reason[0] = reason[0].toUpper();
+    return reason + QLatin1Char('.');
+}

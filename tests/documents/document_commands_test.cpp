@@ -144,7 +144,12 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
 {
     type(QStringLiteral("моё"));
     doc().setModified(false);
-    for (const QString &bad : {QStringLiteral("missing.txt"), QStringLiteral("Files")}) {
+    // The reason is the user's language too, whatever the system locale says.
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("missing.txt"), QStringLiteral("Нет такого файла или папки.")},
+        {QStringLiteral("Files"), QStringLiteral("Это папка, а не файл.")},
+    };
+    for (const auto &[bad, reason] : cases) {
         SCOPED_TRACE(bad.toStdString());
         services.dialogs.messages.clear();
         chooseOpen(bad);
@@ -152,6 +157,7 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
         ASSERT_EQ(services.dialogs.messages.size(), 1);
         EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(services.dialogs.messages[0].text.contains(folder.path(bad)));
+        EXPECT_TRUE(services.dialogs.messages[0].text.endsWith(reason)) << services.dialogs.messages[0].text.toStdString();
         EXPECT_EQ(doc().plainText(), QStringLiteral("моё"));
         EXPECT_TRUE(doc().isNew());
     }
