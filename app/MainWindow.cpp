@@ -307,6 +307,10 @@ void TForm1::Timer1Timer()
     // the typing to end, as it would behind a busy window.
     if (!m_one || m_timerDuties->hiddenPhrase().isTyping())
         return;
+    // Nor while a save waits for its write: the handed file would replace
+    // the document under the save.
+    if (m_document->isSaving())
+        return;
     if (const std::optional<QString> doc = m_handOver.poll(m_context.settings); doc && !doc->isEmpty())
         handOver(*doc);
 }

@@ -115,6 +115,9 @@ void MainWindowTimers::Timer2Timer()
         autoSave->stop();
         return;
     }
+    // A save still writing is not overtaken: the next period saves again.
+    if (m_document.isSaving())
+        return;
     // A save that failed has shown its error; it is not announced as done.
     if (!m_commands.Save())
         return;

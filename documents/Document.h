@@ -68,6 +68,9 @@ public:
     FileFormat loadedFormat() const { return m_loadedFormat; }
 
     bool isModified() const;
+    // A save is waiting for its write: the window keeps running meanwhile,
+    // so timers must not start another command on the document.
+    bool isSaving() const { return m_saving; }
     void setModified(bool modified);
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
