@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ProgramFolder.h"
+#include "config/SettingsKeys.h"
 #include "documents/FileIo.h"
 #include "documents/WorkingCopy.h"
 #include "ui/Dialogs.h"
@@ -76,7 +77,7 @@ private:
     bool finishOpen(const QString &path);
     bool showError(const FileResult &result);
     FileResult writeAs(const QString &path, int filterIndex);
-    void bumpCounter(const QString &key);
+    void bumpCounter(const Keys::Counter &key);
 
     Document &m_document;
     DocumentHost &m_host;
