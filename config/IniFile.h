@@ -60,8 +60,8 @@ public:
     QString read(const Keys::Text &key, const QString &def) const;
     QString read(const Keys::Counter &key) const { return read(key, key.def); }
     QString read(const Keys::Counter &key, const QString &def) const;
-    QString read(const Keys::Date &key) const;
-    QString read(const Keys::Time &key) const;
+    QString read(const Keys::Date &key, const QString &def = {}) const;
+    QString read(const Keys::Time &key, const QString &def = {}) const;
     int read(const Keys::Shortcut &key, int def) const;
 
     void write(const Keys::Bool &key, bool value);

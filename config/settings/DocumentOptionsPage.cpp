@@ -19,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("Form");
-constexpr int kSleepAlpha = 150;
-constexpr int kSleepTime = 12000;
 } // namespace
 
 DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentOptions)
@@ -71,9 +68,11 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     auto *sleepLayout = new QGridLayout(sleep);
     m_sleep = check(QStringLiteral("Sleep"), QStringLiteral("Использовать спящий режим"),
                     QStringLiteral("Делать главное окно прозрачнее, когда мышь покинула его"));
-    m_sleepAlpha = spin(QStringLiteral("SleepAlphaBlendValue"), 0, 255, kSleepAlpha,
+    const Keys::Integer &alpha = Keys::Form::SleepAlphaBlendValue;
+    const Keys::Integer &time = Keys::Form::SleepTime;
+    m_sleepAlpha = spin(alpha.name, alpha.min, alpha.max, alpha.pageDef,
                         QStringLiteral("Прозрачность окна в спящем режиме"));
-    m_sleepTime = spin(QStringLiteral("SleepTime"), 1000, 30000, kSleepTime,
+    m_sleepTime = spin(time.name, time.min, time.max, time.pageDef,
                        QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
     m_sleepTime->setSingleStep(100);
     m_sleepAlpha->setEnabled(false);
@@ -85,8 +84,8 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     QPushButton *clear = button(QStringLiteral("SleepReset"), QStringLiteral("Очистить настройку"),
                                 QStringLiteral("Вернуть прозрачность и время по умолчанию"));
     connect(clear, &QPushButton::clicked, this, [this] {
-        m_sleepAlpha->setValue(kSleepAlpha);
-        m_sleepTime->setValue(kSleepTime);
+        m_sleepAlpha->setValue(Keys::Form::SleepAlphaBlendValue.pageDef);
+        m_sleepTime->setValue(Keys::Form::SleepTime.pageDef);
     });
     sleepLayout->addWidget(m_sleep, 0, 0, 1, 2);
     sleepLayout->addWidget(new QLabel(QStringLiteral("Прозрачность:"), this), 1, 0);
@@ -110,44 +109,39 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     layout->addWidget(loading);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_readOnly, Keys::Form::ReadOnly);
+    bind(m_perenos, Keys::Form::Perenos);
+    bind(m_sleep, Keys::Form::Sleep);
+    // Only what the field itself would let through; an emptied field is no limit.
+    bind(m_maxLength, Keys::Form::MaxLength,
+         {.loaded =
+              [this](const QString &stored) {
+                  QString limit = stored.trimmed();
+                  int pos = 0;
+                  return m_maxLength->validator()->validate(limit, pos) == QValidator::Acceptable ? limit
+                                                                                                  : QStringLiteral("0");
+              },
+          .written = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; }});
+    bind(m_sleepAlpha, Keys::Form::SleepAlphaBlendValue);
+    bind(m_sleepTime, Keys::Form::SleepTime);
+    bind(m_openInR, Keys::Form::OpenInR);
+    bind(m_openInM, Keys::Form::OpenInM);
 }
 
 void DocumentOptionsPage::load(const IniFile &ini)
 {
-    m_perenos->setChecked(ini.readBool(kForm, QStringLiteral("Perenos"), m_perenos->isChecked()));
-    m_readOnly->setChecked(ini.readBool(kForm, QStringLiteral("ReadOnly"), m_readOnly->isChecked()));
+    SettingsPage::load(ini);
     // Loading goes directly only while "OpenInR" says so and "OpenInM" does
     // not also claim it.
-    const bool direct = ini.readBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
-    const bool throughBuffer = ini.readBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
-    (direct && !throughBuffer ? m_openInR : m_openInM)->setChecked(true);
-    m_sleepAlpha->setValue(ini.readInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), m_sleepAlpha->value()));
-    m_sleepTime->setValue(ini.readInteger(kForm, QStringLiteral("SleepTime"), m_sleepTime->value()));
-    m_sleep->setChecked(ini.readBool(kForm, QStringLiteral("Sleep"), m_sleep->isChecked()));
-    // Only what the field itself would let through.
-    QString limit = ini.readString(kForm, QStringLiteral("MaxLength"), m_maxLength->text()).trimmed();
-    int pos = 0;
-    if (m_maxLength->validator()->validate(limit, pos) != QValidator::Acceptable)
-        limit = QStringLiteral("0");
-    m_maxLength->setText(limit);
+    if (!ini.read(Keys::Form::OpenInR, Keys::Form::OpenInR.pageDef) || ini.read(Keys::Form::OpenInM, Keys::Form::OpenInM.pageDef))
+        m_openInM->setChecked(true);
 }
 
-void DocumentOptionsPage::accept()
+void DocumentOptionsPage::applyAccepted()
 {
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("ReadOnly"), readOnly());
-        ini.writeBool(kForm, QStringLiteral("Perenos"), wordWrap());
-        ini.writeBool(kForm, QStringLiteral("Sleep"), sleepMode());
-        ini.writeString(kForm, QStringLiteral("MaxLength"), maxLengthText());
-        ini.writeInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), sleepAlphaBlendValue());
-        ini.writeInteger(kForm, QStringLiteral("SleepTime"), sleepTime());
-        ini.writeBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
-        ini.writeBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
-    }
     if (MainWindowControls *main = mainWindow())
         main->timer(4)->setInterval(sleepTime());
-    setAcceptEnabled(false);
 }
 
 bool DocumentOptionsPage::followMenuItem(const QString &item, bool on)

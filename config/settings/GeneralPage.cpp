@@ -3,7 +3,6 @@
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
 #include "documents/Document.h"
-#include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
 
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("Form");
 const QString kEmptyLinesHint = QStringLiteral("Количество пустых строчек между объектами объединения");
 } // namespace
 
@@ -87,48 +85,26 @@ GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNo
     layout->addWidget(hintMode);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_expert, Keys::Form::Expert);
+    bind(m_hintTime, Keys::Form::HintTime);
+    bind(m_dropNew, Keys::Form::DragAndDropNew);
+    bind(m_dropStart, Keys::Form::DragAndDropStart);
+    bind(m_dropFinish, Keys::Form::DragAndDropFinish);
+    bind(m_hintStatusBar, Keys::Form::HintOnStatusBar);
+    bind(m_hintStandard, Keys::Form::HintStandart);
+    bind(m_hintCombined, Keys::Form::HintAll);
+    bind(m_enterStart, Keys::Form::EnterStart);
+    bind(m_enterFinish, Keys::Form::EnterFinish);
+    bind(m_saveShow, Keys::Form::SaveShow);
 }
 
-void GeneralPage::load(const IniFile &ini)
+void GeneralPage::applyAccepted()
 {
-    m_expert->setChecked(ini.readBool(kForm, QStringLiteral("Expert"), m_expert->isChecked()));
-    // Of a radio group the last choice stored as on wins, as ticking each in
-    // turn would leave it.
-    for (QRadioButton *choice : {m_dropNew, m_dropStart, m_dropFinish}) {
-        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-    for (QRadioButton *choice : {m_hintStatusBar, m_hintStandard, m_hintCombined}) {
-        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-    m_saveShow->setChecked(ini.readBool(kForm, QStringLiteral("SaveShow"), m_saveShow->isChecked()));
-    m_enterStart->setValue(ini.readInteger(kForm, QStringLiteral("EnterStart"), m_enterStart->value()));
-    m_enterFinish->setValue(ini.readInteger(kForm, QStringLiteral("EnterFinish"), m_enterFinish->value()));
-    m_hintTime->setValue(ini.readInteger(kForm, QStringLiteral("HintTime"), m_hintTime->value()));
-}
-
-void GeneralPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("Expert"), expert());
-        ini.writeInteger(kForm, QStringLiteral("HintTime"), hintTime());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop New"), m_dropNew->isChecked());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop Start"), m_dropStart->isChecked());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop Finish"), m_dropFinish->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintOnStatusBar"), m_hintStatusBar->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintStandart"), m_hintStandard->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintAll"), m_hintCombined->isChecked());
-        ini.writeInteger(kForm, QStringLiteral("EnterStart"), enterStart());
-        ini.writeInteger(kForm, QStringLiteral("EnterFinish"), enterFinish());
-        ini.writeBool(kForm, QStringLiteral("SaveShow"), saveShow());
-    }
     if (MainWindowControls *main = mainWindow()) {
         main->setExpertMode(expert());
         main->timer(3)->setInterval(hintTime() * 1000);
     }
-    setAcceptEnabled(false);
 }
 
 void GeneralPage::applyHintMode()

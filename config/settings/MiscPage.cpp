@@ -10,10 +10,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-const QString kForm = QStringLiteral("Form");
-} // namespace
-
 MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::Misc)
 {
     auto *layout = new QVBoxLayout(this);
@@ -45,22 +41,12 @@ MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::M
     addGroup(QStringLiteral("Количество копий программы:"), {m_one});
     layout->addStretch();
     addAcceptButton(layout);
-}
 
-void MiscPage::load(const IniFile &ini)
-{
-    for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
-        box->setChecked(ini.readBool(kForm, box->objectName(), box->isChecked()));
-}
-
-void MiscPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
-            ini.writeBool(kForm, box->objectName(), box->isChecked());
-    }
-    setAcceptEnabled(false);
+    bind(m_effects, Keys::Form::Effects);
+    bind(m_probel, Keys::Form::Probel);
+    bind(m_bufer, Keys::Form::Bufer);
+    bind(m_bufer2, Keys::Form::Bufer2);
+    bind(m_one, Keys::Form::One);
 }
 
 void MiscPage::followProbel(bool on)

@@ -22,10 +22,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-const QString kForm = QStringLiteral("Form");
-} // namespace
-
 ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentParagraph)
 {
     auto *layout = new QVBoxLayout(this);
@@ -45,6 +41,20 @@ ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, Settin
     layout->addWidget(paragraph);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_use, Keys::Form::Abzac);
+    // The texts, and with them the spinner positions; what the field would
+    // not let through counts by its digits.
+    const TextRules digits{.loaded = [this](const QString &stored) {
+        QString text = stored.trimmed();
+        int pos = 0;
+        return m_red.edit->validator()->validate(text, pos) == QValidator::Acceptable
+                   ? text
+                   : QString::number(SettingsRules::digitsValue(text));
+    }};
+    bind(m_red.edit, Keys::Form::Red, digits);
+    bind(m_left.edit, Keys::Form::LeftA, digits);
+    bind(m_right.edit, Keys::Form::Right, digits);
 }
 
 ParagraphPage::Field ParagraphPage::addField(const QString &key, const QString &caption, bool spinnerEnabled,
@@ -80,30 +90,7 @@ bool ParagraphPage::eventFilter(QObject *watched, QEvent *event)
     return SettingsPage::eventFilter(watched, event);
 }
 
-void ParagraphPage::load(const IniFile &ini)
-{
-    // The texts, and with them the spinner positions.
-    for (const Field &field : {m_red, m_left, m_right}) {
-        QString text = ini.readString(kForm, field.edit->objectName(), field.edit->text()).trimmed();
-        int pos = 0;
-        if (field.edit->validator()->validate(text, pos) != QValidator::Acceptable)
-            text = QString::number(SettingsRules::digitsValue(text));
-        field.edit->setText(text);
-    }
-    m_use->setChecked(ini.readBool(kForm, QStringLiteral("Abzac"), m_use->isChecked()));
-}
-
-void ParagraphPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("Abzac"), useIndents());
-        for (const Field &field : {m_red, m_left, m_right})
-            ini.writeString(kForm, field.edit->objectName(), field.edit->text());
-    }
-    applyIndents();
-    setAcceptEnabled(false);
-}
+void ParagraphPage::applyAccepted() { applyIndents(); }
 
 bool ParagraphPage::useIndents() const { return m_use->isChecked(); }
 

@@ -11,9 +11,6 @@ class ParagraphPage : public SettingsPage
 public:
     explicit ParagraphPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
-
     bool useIndents() const;
     SettingsRules::ParagraphIndents indents() const;
     // The selected paragraphs of the editor take the indents (all 0 while
@@ -26,6 +23,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyAccepted() override;
+
     struct Field
     {
         QLineEdit *edit;

@@ -12,10 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kTray = QStringLiteral("Tray");
-} // namespace
-
 TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::Tray)
 {
     auto *layout = new QVBoxLayout(this);
@@ -41,7 +37,7 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
         m_places[k] = radio(QStringLiteral("Visible%1").arg(k + 1), QString::fromUtf16(captions[k]));
         placeLayout->addWidget(m_places[k]);
     }
-    m_places[0]->setChecked(true);
+    m_places[0]->setChecked(Keys::Tray::Visible1.pageDef);
     for (QRadioButton *choice : m_places) {
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -51,30 +47,13 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
     layout->addWidget(place);
     layout->addStretch();
     addAcceptButton(layout);
-}
 
-void TrayPage::load(const IniFile &ini)
-{
-    m_tray->setChecked(ini.readBool(kTray, QStringLiteral("Tray"), m_tray->isChecked()));
-    m_left->setChecked(ini.readBool(kTray, QStringLiteral("Left"), m_left->isChecked()));
-    m_trayClose->setChecked(ini.readBool(kTray, QStringLiteral("TrayClose"), m_trayClose->isChecked()));
-    for (QRadioButton *choice : m_places) {
-        if (ini.readBool(kTray, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-}
-
-void TrayPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        for (QRadioButton *choice : m_places)
-            ini.writeBool(kTray, choice->objectName(), choice->isChecked());
-        ini.writeBool(kTray, QStringLiteral("Tray"), trayMinimize());
-        ini.writeBool(kTray, QStringLiteral("Left"), trayLeftClick());
-        ini.writeBool(kTray, QStringLiteral("TrayClose"), trayClose());
-    }
-    setAcceptEnabled(false);
+    bind(m_places[0], Keys::Tray::Visible1);
+    bind(m_places[1], Keys::Tray::Visible2);
+    bind(m_places[2], Keys::Tray::Visible3);
+    bind(m_tray, Keys::Tray::Tray);
+    bind(m_left, Keys::Tray::Left);
+    bind(m_trayClose, Keys::Tray::TrayClose);
 }
 
 void TrayPage::applyToTray() { applyPlace(); }
