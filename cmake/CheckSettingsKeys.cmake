@@ -12,7 +12,8 @@ endif()
 # The declarations and the access layer itself.
 set(EXEMPT "config/SettingsKeys.h" "config/SettingsKeys.cpp" "config/IniFile.h" "config/IniFile.cpp")
 
-set(CALL "(readString|readInteger|readBool|writeString|writeInteger|writeBool|writeDate|writeTime|incrementCounter|hasKey)")
+string(CONCAT CALL "(readString|readInteger|readBool|writeString|writeInteger|writeBool|writeDate|writeTime|"
+                   "incrementCounter|hasKey)")
 set(SPELLED "(QStringLiteral|QLatin1String|QString[ \t]*\\(|u8?\"|\"|k[A-Z])")
 set(WS "[ \t\r\n]*")
 

@@ -452,9 +452,15 @@ QString IniFile::read(const Keys::Counter &key, const QString &def) const
     return readString(key.section, key.name, def);
 }
 
-QString IniFile::read(const Keys::Date &key, const QString &def) const { return readString(key.section, key.name, def); }
+QString IniFile::read(const Keys::Date &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
 
-QString IniFile::read(const Keys::Time &key, const QString &def) const { return readString(key.section, key.name, def); }
+QString IniFile::read(const Keys::Time &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
 
 int IniFile::read(const Keys::Shortcut &key, int def) const { return readInteger(key.section, key.name, def); }
 

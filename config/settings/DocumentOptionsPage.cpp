@@ -27,10 +27,9 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *show = group(QStringLiteral("Настройка отображения текста:"));
     auto *showLayout = new QVBoxLayout(show);
-    m_perenos = check(QStringLiteral("Perenos"), QStringLiteral("Выполнять перенос по словам"),
+    m_perenos = check(Keys::Form::Perenos, QStringLiteral("Выполнять перенос по словам"),
                       QStringLiteral("Переносить строки по словам по ширине окна"));
-    m_perenos->setChecked(true);
-    m_readOnly = check(QStringLiteral("ReadOnly"), QStringLiteral("Только чтение"),
+    m_readOnly = check(Keys::Form::ReadOnly, QStringLiteral("Только чтение"),
                        QStringLiteral("Запретить изменение документа"));
     connect(m_perenos, &QCheckBox::toggled, this, [this](bool on) {
         if (MainWindowControls *main = mainWindow())
@@ -46,7 +45,7 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *limit = group(QStringLiteral("Максимальное количество символов в тексте:"));
     auto *limitLayout = new QGridLayout(limit);
-    m_maxLength = edit(QStringLiteral("MaxLength"), QStringLiteral("0"),
+    m_maxLength = edit(Keys::Form::MaxLength,
                        QStringLiteral("Сколько знаков можно набрать в документе (0 - без ограничения)"));
     m_maxLength->setMaxLength(9);
     m_maxLength->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
@@ -66,14 +65,10 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *sleep = group(QStringLiteral("Спящий режим:"));
     auto *sleepLayout = new QGridLayout(sleep);
-    m_sleep = check(QStringLiteral("Sleep"), QStringLiteral("Использовать спящий режим"),
+    m_sleep = check(Keys::Form::Sleep, QStringLiteral("Использовать спящий режим"),
                     QStringLiteral("Делать главное окно прозрачнее, когда мышь покинула его"));
-    const Keys::Integer &alpha = Keys::Form::SleepAlphaBlendValue;
-    const Keys::Integer &time = Keys::Form::SleepTime;
-    m_sleepAlpha = spin(alpha.name, alpha.min, alpha.max, alpha.pageDef,
-                        QStringLiteral("Прозрачность окна в спящем режиме"));
-    m_sleepTime = spin(time.name, time.min, time.max, time.pageDef,
-                       QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
+    m_sleepAlpha = spin(Keys::Form::SleepAlphaBlendValue, QStringLiteral("Прозрачность окна в спящем режиме"));
+    m_sleepTime = spin(Keys::Form::SleepTime, QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
     m_sleepTime->setSingleStep(100);
     m_sleepAlpha->setEnabled(false);
     m_sleepTime->setEnabled(false);
@@ -98,12 +93,11 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *loading = group(QStringLiteral("Загрузка документа:"));
     auto *loadingLayout = new QVBoxLayout(loading);
-    m_openInR = radio(QStringLiteral("OpenInR"), QStringLiteral("Напрямую"),
+    m_openInR = radio(Keys::Form::OpenInR, QStringLiteral("Напрямую"),
                       QStringLiteral("Загружать документ прямо в редактор"));
-    m_openInM = radio(QStringLiteral("OpenInM"), QStringLiteral("Через посредника"),
+    m_openInM = radio(Keys::Form::OpenInM, QStringLiteral("Через посредника"),
                       QStringLiteral("Загружать документ через посредника: открытие длится вдвое дольше, "
                                      "но нужно для некоторых видов документов"));
-    m_openInR->setChecked(true);
     loadingLayout->addWidget(m_openInR);
     loadingLayout->addWidget(m_openInM);
     layout->addWidget(loading);
@@ -134,7 +128,9 @@ void DocumentOptionsPage::load(const IniFile &ini)
     SettingsPage::load(ini);
     // Loading goes directly only while "OpenInR" says so and "OpenInM" does
     // not also claim it.
-    if (!ini.read(Keys::Form::OpenInR, Keys::Form::OpenInR.pageDef) || ini.read(Keys::Form::OpenInM, Keys::Form::OpenInM.pageDef))
+    const Keys::Bool &direct = Keys::Form::OpenInR;
+    const Keys::Bool &throughBuffer = Keys::Form::OpenInM;
+    if (!ini.read(direct, direct.pageDef) || ini.read(throughBuffer, throughBuffer.pageDef))
         m_openInM->setChecked(true);
 }
 

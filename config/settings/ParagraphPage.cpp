@@ -27,12 +27,12 @@ ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, Settin
     auto *layout = new QVBoxLayout(this);
     QGroupBox *paragraph = group(QStringLiteral("Настройка абзаца:"));
     auto *grid = new QGridLayout(paragraph);
-    m_use = check(QStringLiteral("Abzac"), QStringLiteral("Использовать абзац..."),
+    m_use = check(Keys::Form::Abzac, QStringLiteral("Использовать абзац..."),
                   QStringLiteral("Применять отступы к абзацам документа"));
     grid->addWidget(m_use, 0, 0, 1, 3);
-    m_red = addField(QStringLiteral("Red"), QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
-    m_left = addField(QStringLiteral("LeftA"), QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
-    m_right = addField(QStringLiteral("Right"), QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
+    m_red = addField(Keys::Form::Red, QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
+    m_left = addField(Keys::Form::LeftA, QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
+    m_right = addField(Keys::Form::Right, QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
     QPushButton *reset = button(QStringLiteral("ParagraphReset"), QStringLiteral("Сбросить"),
                                 QStringLiteral("Обнулить все отступы"));
     connect(reset, &QPushButton::clicked, this, &ParagraphPage::resetFields);
@@ -57,14 +57,14 @@ ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, Settin
     bind(m_right.edit, Keys::Form::Right, digits);
 }
 
-ParagraphPage::Field ParagraphPage::addField(const QString &key, const QString &caption, bool spinnerEnabled,
+ParagraphPage::Field ParagraphPage::addField(const Keys::Text &key, const QString &caption, bool spinnerEnabled,
                                              QGridLayout *grid, int row)
 {
     Field field;
-    field.edit = edit(key, QStringLiteral("0"), caption);
+    field.edit = edit(key, caption);
     field.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field.edit));
     field.edit->installEventFilter(this);
-    field.spinner = spin(key + QStringLiteral("Spin"), 0, 150, 0);
+    field.spinner = spin(key.name + QStringLiteral("Spin"), 0, 150, 0);
     field.spinner->setEnabled(spinnerEnabled);
     // Wide enough for its largest value: a narrower box cuts the number off.
     field.spinner->setMinimumWidth(field.spinner->sizeHint().width());

@@ -30,7 +30,8 @@ private:
         QLineEdit *edit;
         QSpinBox *spinner;
     };
-    Field addField(const QString &key, const QString &caption, bool spinnerEnabled, class QGridLayout *grid, int row);
+    Field addField(const Keys::Text &key, const QString &caption, bool spinnerEnabled, class QGridLayout *grid,
+                   int row);
 
     QCheckBox *m_use;
     Field m_red;

@@ -38,10 +38,10 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
 
     QGroupBox *autoSave = group(QStringLiteral("Автосохранение:"));
     auto *autoLayout = new QGridLayout(autoSave);
-    m_autoSave = check(QStringLiteral("AutoSave"), QStringLiteral("Использовать автосохранение..."),
+    m_autoSave = check(Keys::Form::AutoSave, QStringLiteral("Использовать автосохранение..."),
                        QStringLiteral("Автоматически сохранять документ через заданное время"));
-    m_minutes = spin(QStringLiteral("AutoSaveMin"), 0, 99, 0, QStringLiteral("Минуты"));
-    m_seconds = spin(QStringLiteral("AutoSaveInt"), 0, 59, 0, QStringLiteral("Секунды"));
+    m_minutes = spin(Keys::Form::AutoSaveMin, QStringLiteral("Минуты"));
+    m_seconds = spin(Keys::Form::AutoSaveInt, QStringLiteral("Секунды"));
     m_minutes->setEnabled(false);
     m_seconds->setEnabled(false);
     connect(m_autoSave, &QCheckBox::toggled, this, [this](bool on) {
@@ -58,7 +58,7 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     layout->addWidget(autoSave);
 
     QGroupBox *document = group(QStringLiteral("Сохранение документа:"));
-    m_msWord = check(QStringLiteral("MSWord"), QStringLiteral("Принцип MS Word'а"),
+    m_msWord = check(Keys::Form::MSWord, QStringLiteral("Принцип MS Word'а"),
                      QStringLiteral("Предлагать имя нового файла по первой строке текста"));
     connect(m_msWord, &QCheckBox::toggled, this, [this](bool on) {
         if (MainWindowControls *main = mainWindow())

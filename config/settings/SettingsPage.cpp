@@ -100,6 +100,28 @@ QPushButton *SettingsPage::button(const QString &name, const QString &caption, c
     return b;
 }
 
+QCheckBox *SettingsPage::check(const Keys::Bool &key, const QString &caption, const QString &hint)
+{
+    QCheckBox *box = check(key.name, caption, hint);
+    box->setChecked(key.pageDef);
+    return box;
+}
+
+QRadioButton *SettingsPage::radio(const Keys::Bool &key, const QString &caption, const QString &hint)
+{
+    QRadioButton *choice = radio(key.name, caption, hint);
+    if (key.pageDef)
+        choice->setChecked(true);
+    return choice;
+}
+
+QSpinBox *SettingsPage::spin(const Keys::Integer &key, const QString &hint)
+{
+    return spin(key.name, key.min, key.max, key.pageDef, hint);
+}
+
+QLineEdit *SettingsPage::edit(const Keys::Text &key, const QString &hint) { return edit(key.name, key.pageDef, hint); }
+
 QGroupBox *SettingsPage::group(const QString &title) { return new QGroupBox(title); }
 
 MainWindowControls *SettingsPage::mainWindow() const { return m_context.mainWindow; }
@@ -148,7 +170,8 @@ void SettingsPage::bind(QRadioButton *choice, const Keys::Bool &key)
         if (on)
             choice->setChecked(true);
     };
-    m_bindings.push_back({false, Load::WithPage, [choose, key](const IniFile &ini) { choose(ini.read(key, key.pageDef)); },
+    m_bindings.push_back({false, Load::WithPage,
+                          [choose, key](const IniFile &ini) { choose(ini.read(key, key.pageDef)); },
                           [choice, key](IniFile &ini) { ini.write(key, choice->isChecked()); },
                           [choose, key] { choose(key.pageDef); }});
 }
@@ -163,7 +186,8 @@ void SettingsPage::bind(QSpinBox *box, const Keys::Integer &key)
 
 void SettingsPage::bind(QSlider *slider, const Keys::Integer &key, Load load)
 {
-    m_bindings.push_back({true, load, [slider, key](const IniFile &ini) { slider->setValue(ini.read(key, key.pageDef)); },
+    m_bindings.push_back({true, load,
+                          [slider, key](const IniFile &ini) { slider->setValue(ini.read(key, key.pageDef)); },
                           [slider, key](IniFile &ini) { ini.write(key, slider->value()); },
                           [slider, key] { slider->setValue(key.pageDef); }});
 }

@@ -62,9 +62,9 @@ protected:
     // How a text field's key is read and written beyond the declaration.
     struct TextRules
     {
-        std::function<QString()> def;                      // a default known only at run time
-        std::function<QString(const QString &)> loaded;    // the stored text as the field may show it
-        std::function<QString(const QString &)> written;   // the field's text as it is stored
+        std::function<QString()> def{};                   // a default known only at run time
+        std::function<QString(const QString &)> loaded{};  // the stored text as the field may show it
+        std::function<QString(const QString &)> written{}; // the field's text as it is stored
         Load load = Load::WithPage;
     };
 
@@ -99,6 +99,12 @@ protected:
     QSpinBox *spin(const QString &name, int min, int max, int value, const QString &hint = {});
     QLineEdit *edit(const QString &name, const QString &text, const QString &hint = {});
     QPushButton *button(const QString &name, const QString &caption, const QString &hint = {});
+    // The same, named after the key they hold and in its settings-window
+    // default state (a spin box also takes the key's range).
+    QCheckBox *check(const Keys::Bool &key, const QString &caption, const QString &hint = {});
+    QRadioButton *radio(const Keys::Bool &key, const QString &caption, const QString &hint = {});
+    QSpinBox *spin(const Keys::Integer &key, const QString &hint = {});
+    QLineEdit *edit(const Keys::Text &key, const QString &hint = {});
     static QGroupBox *group(const QString &title);
 
     // The main window, for the options that act on it at once; null only

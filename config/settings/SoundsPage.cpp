@@ -25,9 +25,11 @@ SoundsPage::SoundsPage(AppContext &context) : SettingsPage(context, SettingsNode
     auto *layout = new QVBoxLayout(this);
     QGroupBox *sounds = group(QStringLiteral("Звуки:"));
     auto *grid = new QGridLayout(sounds);
-    m_click = addSound(Keys::Form::SoundClick, Keys::Form::SoundClickFile, QStringLiteral("Воспроизводить звук при наборе текста"),
+    m_click = addSound(Keys::Form::SoundClick, Keys::Form::SoundClickFile,
+                       QStringLiteral("Воспроизводить звук при наборе текста"),
                        m_context.folder.path(QStringLiteral("Sound/Click.wav")), grid, 0);
-    m_exit = addSound(Keys::Form::SoundExit, Keys::Form::SoundExitFile, QStringLiteral("Воспроизводить звук при выходе из программы"),
+    m_exit = addSound(Keys::Form::SoundExit, Keys::Form::SoundExitFile,
+                      QStringLiteral("Воспроизводить звук при выходе из программы"),
                       m_context.folder.path(QStringLiteral("Sound/Exit.wav")), grid, 3);
     layout->addWidget(sounds);
     QPushButton *defaults = button(QStringLiteral("SoundDefaults"), QStringLiteral("По умолчанию"),
@@ -42,7 +44,8 @@ SoundsPage::Sound SoundsPage::addSound(const Keys::Bool &on, const Keys::Text &f
                                        const QString &defaultPath, QGridLayout *grid, int row)
 {
     Sound sound{check(on.name, caption), edit(file.name, defaultPath, QStringLiteral("Путь к звуку")), defaultPath};
-    QPushButton *browse = button(on.name + QStringLiteral("Browse"), QStringLiteral("..."), QStringLiteral("Выбрать звук"));
+    QPushButton *browse =
+        button(on.name + QStringLiteral("Browse"), QStringLiteral("..."), QStringLiteral("Выбрать звук"));
     connect(browse, &QPushButton::clicked, this, [this, sound] { choose(sound); });
     connect(sound.box, &QCheckBox::toggled, this, [this, sound](bool on) {
         if (on)

@@ -58,8 +58,8 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
     QGroupBox *dates = group(QStringLiteral("Статистика дат:"));
     auto *datesGrid = new QGridLayout(dates);
     m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"), QStringLiteral("Date"));
-    m_counters.insert(Keys::Form::Start.name, addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"),
-                                                      Keys::Form::Start.name));
+    m_counters.insert(Keys::Form::Start.name,
+                      addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), Keys::Form::Start.name));
     m_counters.insert(Keys::Form::First.name,
                       addLine(datesGrid, 2, QStringLiteral("Программа впервые открыта:"), Keys::Form::First.name));
     m_thisStart = addLine(datesGrid, 3, QStringLiteral("Последнее открытие программы:"), QStringLiteral("ThisStart"));

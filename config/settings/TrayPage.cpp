@@ -18,12 +18,11 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
 
     QGroupBox *tray = group(QStringLiteral("Настройка трея:"));
     auto *trayLayout = new QVBoxLayout(tray);
-    m_tray = check(QStringLiteral("Tray"), QStringLiteral("Сворачивать в трей"),
+    m_tray = check(Keys::Tray::Tray, QStringLiteral("Сворачивать в трей"),
                    QStringLiteral("При сворачивании прятать окно в трей"));
-    m_tray->setChecked(true);
-    m_left = check(QStringLiteral("Left"), QStringLiteral("Действующее левое нажатие мыши"),
+    m_left = check(Keys::Tray::Left, QStringLiteral("Действующее левое нажатие мыши"),
                    QStringLiteral("Открывать меню значка в трее и левой кнопкой мыши"));
-    m_trayClose = check(QStringLiteral("TrayClose"), QStringLiteral("При закрытии сворачивать в трей"),
+    m_trayClose = check(Keys::Tray::TrayClose, QStringLiteral("При закрытии сворачивать в трей"),
                         QStringLiteral("При закрытии окна прятать его в трей вместо выхода"));
     trayLayout->addWidget(m_tray);
     trayLayout->addWidget(m_left);
@@ -32,12 +31,12 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
 
     QGroupBox *place = group(QStringLiteral("Отображение программы:"));
     auto *placeLayout = new QVBoxLayout(place);
+    const Keys::Bool *places[3] = {&Keys::Tray::Visible1, &Keys::Tray::Visible2, &Keys::Tray::Visible3};
     const char16_t *captions[3] = {u"И в трее и на панели задач", u"Только на панели задач", u"Только в трее"};
     for (int k = 0; k < 3; ++k) {
-        m_places[k] = radio(QStringLiteral("Visible%1").arg(k + 1), QString::fromUtf16(captions[k]));
+        m_places[k] = radio(*places[k], QString::fromUtf16(captions[k]));
         placeLayout->addWidget(m_places[k]);
     }
-    m_places[0]->setChecked(Keys::Tray::Visible1.pageDef);
     for (QRadioButton *choice : m_places) {
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (on)

@@ -216,8 +216,9 @@ TEST_F(SettingsAcceptTest, TheResetPutsEveryBoundControlBackToItsDesignState)
     const QMap<QString, QVariant> reset = snapshot(settings());
     for (auto it = design.cbegin(); it != design.cend(); ++it) {
         // The autotexts are kept by the window itself, not by a page's keys.
-        if (!it.key().startsWith(QLatin1String("AutoText")))
+        if (!it.key().startsWith(QLatin1String("AutoText"))) {
             EXPECT_EQ(reset.value(it.key()), it.value()) << it.key().toStdString();
+        }
     }
     // Accepted, the defaults land in the file as a fresh start writes them.
     QFile::remove(folder.path(QStringLiteral("Settings.ini")));

@@ -94,10 +94,12 @@ TEST_F(SettingsKeysTest, FamiliesAndSectionsAreSpelledAsStored)
         ASSERT_TRUE(ini.commit());
     }
     const QByteArray file = stored();
-    for (const char *line : {"[Tool Bar \xB9" "1]\r\nButton18=1\r\n", "Bands3Top=4\r\n", "Bands0=151\r\n",
-                             "[Hot]\r\nHot107=16462\r\n", "[File]\r\nReopen10=/tmp/a.txt\r\n", "Log2=1\r\n",
-                             "Drag and Drop Finish=1\r\n", "[Font]\r\nfsStrikeOut=1\r\n", "[Tray]\r\nTray=0\r\n",
-                             "[Bufer]\r\nDate7=x\r\n", "Start=0\r\n"})
+    for (const char *line :
+         {"[Tool Bar \xB9"
+          "1]\r\nButton18=1\r\n",
+          "Bands3Top=4\r\n", "Bands0=151\r\n", "[Hot]\r\nHot107=16462\r\n", "[File]\r\nReopen10=/tmp/a.txt\r\n",
+          "Log2=1\r\n", "Drag and Drop Finish=1\r\n", "[Font]\r\nfsStrikeOut=1\r\n", "[Tray]\r\nTray=0\r\n",
+          "[Bufer]\r\nDate7=x\r\n", "Start=0\r\n"})
         EXPECT_TRUE(file.contains(line)) << line;
     EXPECT_EQ(Keys::toolBarButtonsSection(4), QStringLiteral("Tool Bar №4"));
 }
