@@ -57,7 +57,8 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
 
     QGroupBox *dates = group(QStringLiteral("Статистика дат:"));
     auto *datesGrid = new QGridLayout(dates);
-    m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"), QStringLiteral("Date"));
+    m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"),
+                         Keys::Form::LastExitDate.name);
     m_counters.insert(Keys::Form::Start.name,
                       addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), Keys::Form::Start.name));
     m_counters.insert(Keys::Form::First.name,
