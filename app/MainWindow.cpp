@@ -31,12 +31,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kForm = QStringLiteral("Form");
-
-} // namespace
-
 TForm1::TForm1(AppContext &context)
     : m_context(context), m_handOver(context.folder.settingsPath())
 {
@@ -210,7 +204,7 @@ void TForm1::createTimers()
 bool TForm1::FormCreate()
 {
     setAcceptDrops(true);
-    m_one = m_context.settings.open().readBool(kForm, QStringLiteral("One"), false);
+    m_one = m_context.settings.open().read(Keys::Form::One);
     if (m_one) {
         IniFile ini = m_context.settings.open();
         if (!claimFirstCopy(m_context.platform.instanceLock, ini, m_context.arguments))
@@ -219,11 +213,11 @@ bool TForm1::FormCreate()
     setWindowTitle(windowTitleFor(QString()));
     {
         IniFile ini = m_context.settings.open();
-        ini.incrementCounter(kForm, QStringLiteral("Start"));
-        const QString first = ini.readString(kForm, QStringLiteral("First"), QString());
+        ini.incrementCounter(Keys::Form::Start);
+        const QString first = ini.read(Keys::Form::First);
         m_settings.toolBars = readToolBarLayout(ini);
         if (first.isEmpty())
-            ini.writeString(kForm, QStringLiteral("First"), RegionalFormats::dateAndTime(m_context.clock()));
+            ini.write(Keys::Form::First, RegionalFormats::dateAndTime(m_context.clock()));
         readMainWindowSettings(ini, m_settings);
         m_recent.read(ini);
     }
@@ -234,7 +228,7 @@ bool TForm1::FormCreate()
     m_timerDuties->start();
     m_context.log.AppendLogLine(QStringLiteral("Запуск программы"));
     if (!m_context.arguments.isEmpty()) {
-        const bool directly = m_context.settings.open().readBool(kForm, QStringLiteral("OpenInR"), true);
+        const bool directly = m_context.settings.open().read(Keys::Form::OpenInR);
         m_commands->openFromCommandLine(m_context.arguments.constFirst(), directly);
     }
     return true;

@@ -9,17 +9,13 @@
 
 #include <sys/stat.h>
 
-namespace {
-const QString kForm = QStringLiteral("Form");
-}
-
 bool claimFirstCopy(InstanceLock &lock, IniFile &ini, const QStringList &arguments)
 {
     if (lock.tryAcquire(kInstanceSignalName))
         return true;
     const QString file = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).absoluteFilePath();
-    ini.writeString(kForm, QStringLiteral("OneDoc"), file);
-    ini.writeInteger(kForm, QStringLiteral("OneBlock"), 1);
+    ini.write(Keys::Form::OneDoc, file);
+    ini.write(Keys::Form::OneBlock, 1);
     return false;
 }
 
@@ -42,9 +38,9 @@ std::optional<QString> HandOverPoll::poll(SettingsFile &settings)
     if (!fileChanged())
         return std::nullopt;
     IniFile ini = settings.open();
-    if (ini.readInteger(kForm, QStringLiteral("OneBlock"), 0) != 1)
+    if (ini.read(Keys::Form::OneBlock) != 1)
         return std::nullopt;
-    const QString doc = ini.readString(kForm, QStringLiteral("OneDoc"), QString());
-    ini.writeInteger(kForm, QStringLiteral("OneBlock"), 0);
+    const QString doc = ini.read(Keys::Form::OneDoc);
+    ini.write(Keys::Form::OneBlock, 0);
     return doc;
 }

@@ -11,7 +11,7 @@ FormWindow::FormWindow(AppContext &context, const QString &objectName, const QSt
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowAlpha(this, m_context.settings.open().readInteger(QStringLiteral("Form"), QStringLiteral("AlphaBlend"), 255));
+    setWindowAlpha(this, m_context.settings.open().read(Keys::Form::AlphaBlend));
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "base/HotKeyTable.h"
 
 #include "base/CommandTable.h"
+#include "config/SettingsKeys.h"
 
 namespace HotKeyTable {
 
@@ -22,6 +23,6 @@ int mainWindowDefault(int number)
     return row ? row->mainDefault : 0;
 }
 
-QString key(int number) { return QStringLiteral("Hot") + QString::number(number); }
+QString key(int number) { return Keys::hot(number).name; }
 
 } // namespace HotKeyTable

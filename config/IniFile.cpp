@@ -434,3 +434,51 @@ bool IniFile::replace(const std::function<void()> &underLock)
         m_observer(m_path, error);
     return error.isEmpty();
 }
+
+bool IniFile::read(const Keys::Bool &key, bool def) const { return readBool(key.section, key.name, def); }
+
+int IniFile::read(const Keys::Integer &key, int def) const
+{
+    return key.clamp(readInteger(key.section, key.name, def));
+}
+
+QString IniFile::read(const Keys::Text &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
+
+QString IniFile::read(const Keys::Counter &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
+
+QString IniFile::read(const Keys::Date &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
+
+QString IniFile::read(const Keys::Time &key, const QString &def) const
+{
+    return readString(key.section, key.name, def);
+}
+
+int IniFile::read(const Keys::Shortcut &key, int def) const { return readInteger(key.section, key.name, def); }
+
+void IniFile::write(const Keys::Bool &key, bool value) { writeBool(key.section, key.name, value); }
+
+void IniFile::write(const Keys::Integer &key, int value) { writeInteger(key.section, key.name, value); }
+
+void IniFile::write(const Keys::Text &key, const QString &value) { writeString(key.section, key.name, value); }
+
+void IniFile::write(const Keys::Counter &key, int value) { writeString(key.section, key.name, QString::number(value)); }
+
+void IniFile::write(const Keys::Date &key, const QDate &date) { writeDate(key.section, key.name, date); }
+
+void IniFile::write(const Keys::Time &key, const QTime &time) { writeTime(key.section, key.name, time); }
+
+void IniFile::write(const Keys::Shortcut &key, int code) { writeInteger(key.section, key.name, code); }
+
+int IniFile::incrementCounter(const Keys::Counter &key, int current)
+{
+    return incrementCounter(key.section, key.name, current);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/SettingsKeys.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -46,6 +48,30 @@ public:
     void writeBool(const QString &section, const QString &key, bool value);
     void writeDate(const QString &section, const QString &key, const QDate &date);
     void writeTime(const QString &section, const QString &key, const QTime &time);
+
+    // Settings.ini through its declarations (config/SettingsKeys.h). A read
+    // without a default takes the declaration's `def`; integers come back
+    // clamped to the declared range.
+    bool read(const Keys::Bool &key) const { return read(key, key.def); }
+    bool read(const Keys::Bool &key, bool def) const;
+    int read(const Keys::Integer &key) const { return read(key, key.def); }
+    int read(const Keys::Integer &key, int def) const;
+    QString read(const Keys::Text &key) const { return read(key, key.def); }
+    QString read(const Keys::Text &key, const QString &def) const;
+    QString read(const Keys::Counter &key) const { return read(key, key.def); }
+    QString read(const Keys::Counter &key, const QString &def) const;
+    QString read(const Keys::Date &key, const QString &def = {}) const;
+    QString read(const Keys::Time &key, const QString &def = {}) const;
+    int read(const Keys::Shortcut &key, int def) const;
+
+    void write(const Keys::Bool &key, bool value);
+    void write(const Keys::Integer &key, int value);
+    void write(const Keys::Text &key, const QString &value);
+    void write(const Keys::Counter &key, int value);
+    void write(const Keys::Date &key, const QDate &date);
+    void write(const Keys::Time &key, const QTime &time);
+    void write(const Keys::Shortcut &key, int code);
+    int incrementCounter(const Keys::Counter &key, int current = 0);
 
     // Replaces the file with this object's pending writes. False (after
     // telling the observer) when it could not: the old file is then left as

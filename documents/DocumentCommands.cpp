@@ -10,9 +10,6 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-const QString kFile = QStringLiteral("File");
-
 enum SaveType { TextType = 1, RtfType = 2, LxdType = 3, AnyType = 4 };
 
 } // namespace
@@ -85,10 +82,10 @@ bool DocumentCommands::showError(const FileResult &result)
     return result.ok;
 }
 
-void DocumentCommands::bumpCounter(const QString &key)
+void DocumentCommands::bumpCounter(const Keys::Counter &key)
 {
-    m_settings.open().incrementCounter(kForm, key);
-    m_host.counterChanged(key);
+    m_settings.open().incrementCounter(key);
+    m_host.counterChanged(key.name);
 }
 
 FileResult DocumentCommands::saveWorkingCopy() { return m_workingCopy.save(m_document); }
@@ -100,7 +97,7 @@ void DocumentCommands::New()
     m_document.clear();
     m_host.setDocumentTitle(windowTitleFor(QString()));
     m_document.setModified(false);
-    bumpCounter(QStringLiteral("New"));
+    bumpCounter(Keys::Form::New);
     m_host.stopAutoSave();
     m_log.AppendLogLine(QStringLiteral("Создание нового документа"));
     m_document.forgetFile();
@@ -133,10 +130,10 @@ bool DocumentCommands::finishOpen(const QString &path)
 {
     m_document.setFile(path, PathOrigin::Opened, m_document.loadedFormat());
     m_document.setModified(false);
-    m_settings.open().writeString(kFile, QStringLiteral("Reopen"), path);
+    m_settings.open().write(Keys::File::Reopen, path);
     m_host.setDocumentTitle(windowTitleFor(path));
     m_host.addRecentFile(path);
-    bumpCounter(QStringLiteral("Open"));
+    bumpCounter(Keys::Form::Open);
     if (!m_log.appendOpenLine(path))
         return false;
     m_host.stopAutoSave();
@@ -179,7 +176,7 @@ bool DocumentCommands::Save()
     if (!showError(m_document.save(m_document.path(), m_document.fileFormat())))
         return false;
     m_document.setModified(m_document.changedDuringSave());
-    bumpCounter(QStringLiteral("Save"));
+    bumpCounter(Keys::Form::Save);
     showError(saveWorkingCopy());
     return true;
 }
@@ -212,7 +209,7 @@ bool DocumentCommands::SaveAs()
     m_document.setFile(path, PathOrigin::SavedAs, format);
     m_host.setDocumentTitle(windowTitleFor(path));
     m_document.setModified(m_document.changedDuringSave());
-    bumpCounter(QStringLiteral("Save"));
+    bumpCounter(Keys::Form::Save);
     m_host.addRecentFile(path);
     if (m_host.documentOptions().autoSave)
         m_host.startAutoSave();
@@ -229,9 +226,9 @@ bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
         return false;
     m_document.setFile(full, PathOrigin::Opened, m_document.loadedFormat());
     m_host.setDocumentTitle(windowTitleFor(full));
-    m_settings.open().writeString(kFile, QStringLiteral("Reopen"), full);
+    m_settings.open().write(Keys::File::Reopen, full);
     m_host.addRecentFile(full);
-    bumpCounter(QStringLiteral("Open"));
+    bumpCounter(Keys::Form::Open);
     if (!m_log.appendOpenLine(full))
         return false;
     m_host.stopAutoSave();
@@ -244,7 +241,7 @@ bool DocumentCommands::openHandedOver(const QString &path)
 {
     const FileResult loaded = m_document.loadDirect(path);
     if (!loaded.ok) {
-        m_settings.open().writeString(kForm, QStringLiteral("OneDoc"), QString());
+        m_settings.open().write(Keys::Form::OneDoc, QString());
         return showError(loaded);
     }
     m_document.setFile(path, PathOrigin::HandedOver, m_document.loadedFormat());
@@ -252,12 +249,12 @@ bool DocumentCommands::openHandedOver(const QString &path)
     m_host.setDocumentTitle(windowTitleFor(path));
     {
         IniFile ini = m_settings.open();
-        ini.writeString(kForm, QStringLiteral("OneDoc"), QString());
-        ini.writeString(kFile, QStringLiteral("Reopen"), path);
+        ini.write(Keys::Form::OneDoc, QString());
+        ini.write(Keys::File::Reopen, path);
     }
     showError(saveWorkingCopy());
     m_host.addRecentFile(path);
-    bumpCounter(QStringLiteral("Open"));
+    bumpCounter(Keys::Form::Open);
     if (!m_log.appendOpenLine(path))
         return false;
     m_host.stopAutoSave();
@@ -271,7 +268,7 @@ bool DocumentCommands::openRecent(const QString &path)
         return false;
     m_document.setFile(path, PathOrigin::Opened, m_document.loadedFormat());
     m_host.setDocumentTitle(windowTitleFor(path));
-    bumpCounter(QStringLiteral("Open"));
+    bumpCounter(Keys::Form::Open);
     const bool saved = showError(saveWorkingCopy());
     m_document.setModified(false);
     return saved;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ProgramFolder.h"
+#include "config/SettingsKeys.h"
 #include "documents/Document.h"
 #include "documents/FileIo.h"
 #include "documents/WorkingCopy.h"
@@ -79,7 +80,7 @@ private:
     FileFormat formatForType(int type) const;
     // Asks before a name the dialog did not confirm replaces an existing file.
     bool confirmOverwrite(const QString &path, const QString &confirmedName);
-    void bumpCounter(const QString &key);
+    void bumpCounter(const Keys::Counter &key);
 
     Document &m_document;
     DocumentHost &m_host;

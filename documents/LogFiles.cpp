@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 QString baseName(LogId log)
 {
     switch (log) {
@@ -34,19 +32,19 @@ QString LogFiles::snapshotPath(LogId log) const
     return m_folder.path(QStringLiteral("Temp/") + snapshotFileName(log));
 }
 
-QString LogSwitches::key(LogId log) { return QStringLiteral("Log") + QString::number(int(log) + 1); }
+Keys::Bool LogSwitches::key(LogId log) { return Keys::Form::log(int(log) + 1); }
 
 LogSwitches LogSwitches::read(const IniFile &ini)
 {
     LogSwitches switches;
     for (LogId log : kAllLogs)
-        switches.set(log, ini.readBool(kForm, key(log), false));
+        switches.set(log, ini.read(key(log)));
     return switches;
 }
 
 bool LogSwitches::write(IniFile &ini) const
 {
     for (LogId log : kAllLogs)
-        ini.writeBool(kForm, key(log), isOn(log));
+        ini.write(key(log), isOn(log));
     return ini.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ProgramFolder.h"
+#include "config/SettingsKeys.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ public:
     void set(LogId log, bool on) { m_on[index(log)] = on; }
     bool allOn() const { return m_on[0] && m_on[1] && m_on[2]; }
 
-    static QString key(LogId log);
+    static Keys::Bool key(LogId log);
     static LogSwitches read(const IniFile &ini);
     // False when Settings.ini could not be written (already reported by it).
     bool write(IniFile &ini) const;

@@ -2,11 +2,6 @@
 
 #include "config/IniFile.h"
 
-namespace {
-QString slotKey(int index) { return QStringLiteral("Reopen") + QString::number(index + 1); }
-const QString kFile = QStringLiteral("File");
-} // namespace
-
 RecentFiles::RecentFiles() { clear(); }
 
 void RecentFiles::setSlots(const QStringList &slots)
@@ -61,11 +56,11 @@ QString RecentFiles::caption(int index) const
 void RecentFiles::read(const IniFile &ini)
 {
     for (int k = 0; k < SlotCount; ++k)
-        m_slots[k] = ini.readString(kFile, slotKey(k), m_slots[k]);
+        m_slots[k] = ini.read(Keys::File::reopen(k + 1), m_slots[k]);
 }
 
 void RecentFiles::write(IniFile &ini) const
 {
     for (int k = 0; k < SlotCount; ++k)
-        ini.writeString(kFile, slotKey(k), m_slots[k]);
+        ini.write(Keys::File::reopen(k + 1), m_slots[k]);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 // What the content fields hold before any file is loaded.
 constexpr const char16_t *kDesignCells[AutotextPage::Slots] = {
     u"Первая ячейка", u"Вторая ячейка", u"Третья ячейка", u"Четвёртая ячейка", u"Пятая ячейка", u"Шестая ячейка",
@@ -30,7 +28,7 @@ AutotextPage::AutotextPage(AppContext &context) : SettingsPage(context, Settings
     auto *grid = new QGridLayout(phrases);
     for (int k = 0; k < Slots; ++k) {
         m_names[k] = new QLineEdit(QStringLiteral("Короткое имя..."), this);
-        m_names[k]->setObjectName(QStringLiteral("AutoText%1").arg(k + 1));
+        m_names[k]->setObjectName(Keys::Form::autoText(k + 1).name);
         m_names[k]->setToolTip(QStringLiteral("Короткое имя шаблона (название пункта меню)"));
         m_texts[k] = new QPlainTextEdit(QStringLiteral("Содержание...\n") + QString::fromUtf16(kDesignCells[k]), this);
         m_texts[k]->setObjectName(QStringLiteral("AutoTextContent%1").arg(k + 1));
@@ -47,8 +45,8 @@ QString AutotextPage::textFile(int slot) const { return m_context.folder.path(QS
 
 void AutotextPage::load(const IniFile &ini)
 {
-    for (QLineEdit *name : m_names)
-        name->setText(ini.readString(kForm, name->objectName(), name->text()));
+    for (int k = 0; k < Slots; ++k)
+        m_names[k]->setText(ini.read(Keys::Form::autoText(k + 1), m_names[k]->text()));
 }
 
 void AutotextPage::loadTexts()
@@ -68,8 +66,8 @@ void AutotextPage::loadTexts()
 
 void AutotextPage::writeNames(IniFile &ini) const
 {
-    for (const QLineEdit *name : m_names)
-        ini.writeString(kForm, name->objectName(), name->text());
+    for (int k = 0; k < Slots; ++k)
+        ini.write(Keys::Form::autoText(k + 1), m_names[k]->text());
 }
 
 bool AutotextPage::saveTexts(QStringList *errors)

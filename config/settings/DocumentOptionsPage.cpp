@@ -19,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("Form");
-constexpr int kSleepAlpha = 150;
-constexpr int kSleepTime = 12000;
 } // namespace
 
 DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentOptions)
@@ -30,10 +27,9 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *show = group(QStringLiteral("Настройка отображения текста:"));
     auto *showLayout = new QVBoxLayout(show);
-    m_perenos = check(QStringLiteral("Perenos"), QStringLiteral("Выполнять перенос по словам"),
+    m_perenos = check(Keys::Form::Perenos, QStringLiteral("Выполнять перенос по словам"),
                       QStringLiteral("Переносить строки по словам по ширине окна"));
-    m_perenos->setChecked(true);
-    m_readOnly = check(QStringLiteral("ReadOnly"), QStringLiteral("Только чтение"),
+    m_readOnly = check(Keys::Form::ReadOnly, QStringLiteral("Только чтение"),
                        QStringLiteral("Запретить изменение документа"));
     connect(m_perenos, &QCheckBox::toggled, this, [this](bool on) {
         if (MainWindowControls *main = mainWindow())
@@ -49,7 +45,7 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *limit = group(QStringLiteral("Максимальное количество символов в тексте:"));
     auto *limitLayout = new QGridLayout(limit);
-    m_maxLength = edit(QStringLiteral("MaxLength"), QStringLiteral("0"),
+    m_maxLength = edit(Keys::Form::MaxLength,
                        QStringLiteral("Сколько знаков можно набрать в документе (0 - без ограничения)"));
     m_maxLength->setMaxLength(9);
     m_maxLength->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
@@ -68,12 +64,10 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *sleep = group(QStringLiteral("Спящий режим:"));
     auto *sleepLayout = new QGridLayout(sleep);
-    m_sleep = check(QStringLiteral("Sleep"), QStringLiteral("Использовать спящий режим"),
+    m_sleep = check(Keys::Form::Sleep, QStringLiteral("Использовать спящий режим"),
                     QStringLiteral("Делать главное окно прозрачнее, когда мышь покинула его"));
-    m_sleepAlpha = spin(QStringLiteral("SleepAlphaBlendValue"), 0, 255, kSleepAlpha,
-                        QStringLiteral("Прозрачность окна в спящем режиме"));
-    m_sleepTime = spin(QStringLiteral("SleepTime"), 1000, 30000, kSleepTime,
-                       QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
+    m_sleepAlpha = spin(Keys::Form::SleepAlphaBlendValue, QStringLiteral("Прозрачность окна в спящем режиме"));
+    m_sleepTime = spin(Keys::Form::SleepTime, QStringLiteral("Через сколько миллисекунд перейти в спящий режим"));
     m_sleepTime->setSingleStep(100);
     m_sleepAlpha->setEnabled(false);
     m_sleepTime->setEnabled(false);
@@ -84,8 +78,8 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     QPushButton *clear = button(QStringLiteral("SleepReset"), QStringLiteral("Очистить настройку"),
                                 QStringLiteral("Вернуть прозрачность и время по умолчанию"));
     connect(clear, &QPushButton::clicked, this, [this] {
-        m_sleepAlpha->setValue(kSleepAlpha);
-        m_sleepTime->setValue(kSleepTime);
+        m_sleepAlpha->setValue(Keys::Form::SleepAlphaBlendValue.pageDef);
+        m_sleepTime->setValue(Keys::Form::SleepTime.pageDef);
     });
     sleepLayout->addWidget(m_sleep, 0, 0, 1, 2);
     sleepLayout->addWidget(new QLabel(QStringLiteral("Прозрачность:"), this), 1, 0);
@@ -98,55 +92,51 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *loading = group(QStringLiteral("Загрузка документа:"));
     auto *loadingLayout = new QVBoxLayout(loading);
-    m_openInR = radio(QStringLiteral("OpenInR"), QStringLiteral("Напрямую"),
+    m_openInR = radio(Keys::Form::OpenInR, QStringLiteral("Напрямую"),
                       QStringLiteral("Загружать документ прямо в редактор"));
-    m_openInM = radio(QStringLiteral("OpenInM"), QStringLiteral("Через посредника"),
+    m_openInM = radio(Keys::Form::OpenInM, QStringLiteral("Через посредника"),
                       QStringLiteral("Загружать документ через посредника: открытие длится вдвое дольше, "
                                      "но нужно для некоторых видов документов"));
-    m_openInR->setChecked(true);
     loadingLayout->addWidget(m_openInR);
     loadingLayout->addWidget(m_openInM);
     layout->addWidget(loading);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_readOnly, Keys::Form::ReadOnly);
+    bind(m_perenos, Keys::Form::Perenos);
+    bind(m_sleep, Keys::Form::Sleep);
+    // Only what the field itself would let through; an emptied field is no limit.
+    bind(m_maxLength, Keys::Form::MaxLength,
+         {.loaded =
+              [this](const QString &stored) {
+                  QString limit = stored.trimmed();
+                  int pos = 0;
+                  return m_maxLength->validator()->validate(limit, pos) == QValidator::Acceptable ? limit
+                                                                                                  : QStringLiteral("0");
+              },
+          .written = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; }});
+    bind(m_sleepAlpha, Keys::Form::SleepAlphaBlendValue);
+    bind(m_sleepTime, Keys::Form::SleepTime);
+    bind(m_openInR, Keys::Form::OpenInR);
+    bind(m_openInM, Keys::Form::OpenInM);
 }
 
 void DocumentOptionsPage::load(const IniFile &ini)
 {
-    m_perenos->setChecked(ini.readBool(kForm, QStringLiteral("Perenos"), m_perenos->isChecked()));
-    m_readOnly->setChecked(ini.readBool(kForm, QStringLiteral("ReadOnly"), m_readOnly->isChecked()));
+    SettingsPage::load(ini);
     // Loading goes directly only while "OpenInR" says so and "OpenInM" does
     // not also claim it.
-    const bool direct = ini.readBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
-    const bool throughBuffer = ini.readBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
-    (direct && !throughBuffer ? m_openInR : m_openInM)->setChecked(true);
-    m_sleepAlpha->setValue(ini.readInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), m_sleepAlpha->value()));
-    m_sleepTime->setValue(ini.readInteger(kForm, QStringLiteral("SleepTime"), m_sleepTime->value()));
-    m_sleep->setChecked(ini.readBool(kForm, QStringLiteral("Sleep"), m_sleep->isChecked()));
-    // Only what the field itself would let through.
-    QString limit = ini.readString(kForm, QStringLiteral("MaxLength"), m_maxLength->text()).trimmed();
-    int pos = 0;
-    if (m_maxLength->validator()->validate(limit, pos) != QValidator::Acceptable)
-        limit = QStringLiteral("0");
-    m_maxLength->setText(limit);
+    const Keys::Bool &direct = Keys::Form::OpenInR;
+    const Keys::Bool &throughBuffer = Keys::Form::OpenInM;
+    if (!ini.read(direct, direct.pageDef) || ini.read(throughBuffer, throughBuffer.pageDef))
+        m_openInM->setChecked(true);
 }
 
-void DocumentOptionsPage::accept()
+void DocumentOptionsPage::applyAccepted()
 {
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("ReadOnly"), readOnly());
-        ini.writeBool(kForm, QStringLiteral("Perenos"), wordWrap());
-        ini.writeBool(kForm, QStringLiteral("Sleep"), sleepMode());
-        ini.writeString(kForm, QStringLiteral("MaxLength"), maxLengthText());
-        ini.writeInteger(kForm, QStringLiteral("SleepAlphaBlendValue"), sleepAlphaBlendValue());
-        ini.writeInteger(kForm, QStringLiteral("SleepTime"), sleepTime());
-        ini.writeBool(kForm, QStringLiteral("OpenInR"), m_openInR->isChecked());
-        ini.writeBool(kForm, QStringLiteral("OpenInM"), m_openInM->isChecked());
-    }
     if (MainWindowControls *main = mainWindow())
         main->timer(4)->setInterval(sleepTime());
-    setAcceptEnabled(false);
 }
 
 bool DocumentOptionsPage::followMenuItem(const QString &item, bool on)

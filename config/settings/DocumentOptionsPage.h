@@ -11,7 +11,6 @@ public:
     explicit DocumentOptionsPage(AppContext &context);
 
     void load(const IniFile &ini) override;
-    void accept() override;
 
     bool wordWrap() const;
     bool readOnly() const;
@@ -26,6 +25,7 @@ public:
     bool followMenuItem(const QString &item, bool on);
 
 private:
+    void applyAccepted() override;
     QCheckBox *m_perenos;
     QCheckBox *m_readOnly;
     QLineEdit *m_maxLength;

@@ -3,7 +3,6 @@
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
 #include "documents/Document.h"
-#include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
 
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("Form");
 const QString kEmptyLinesHint = QStringLiteral("Количество пустых строчек между объектами объединения");
 } // namespace
 
@@ -26,19 +24,19 @@ GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNo
     auto *layout = new QVBoxLayout(this);
 
     QGroupBox *expert = group(QStringLiteral("Режим эксперта:"));
-    m_expert = check(QStringLiteral("Expert"), QStringLiteral("Включить режим эксперта"),
+    m_expert = check(Keys::Form::Expert, QStringLiteral("Включить режим эксперта"),
                      QStringLiteral("Показать пункт меню \"Обновление...\" и его кнопку"));
     (new QVBoxLayout(expert))->addWidget(m_expert);
     layout->addWidget(expert);
 
     QGroupBox *hints = group(QStringLiteral("Подсказки:"));
     auto *hintsLayout = new QGridLayout(hints);
-    m_hintTime = spin(QStringLiteral("HintTime"), 1, 60, 5, QStringLiteral("Через сколько секунд убрать подсказку в трее"));
+    m_hintTime = spin(Keys::Form::HintTime, QStringLiteral("Через сколько секунд убрать подсказку в трее"));
     m_hintUnit = new QLabel(SettingsRules::secondsWord(5), this);
     m_hintUnit->setObjectName(QStringLiteral("HintTimeUnit"));
     connect(m_hintTime, &QSpinBox::valueChanged, this,
             [this](int seconds) { m_hintUnit->setText(SettingsRules::secondsWord(seconds)); });
-    m_saveShow = check(QStringLiteral("SaveShow"), QStringLiteral("Отключить уведомления при автосохранении..."),
+    m_saveShow = check(Keys::Form::SaveShow, QStringLiteral("Отключить уведомления при автосохранении..."),
                        QStringLiteral("Не показывать подсказку в трее после автосохранения"));
     hintsLayout->addWidget(new QLabel(QStringLiteral("Убрать подсказку в трее через:"), this), 0, 0);
     hintsLayout->addWidget(m_hintTime, 0, 1);
@@ -49,15 +47,14 @@ GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNo
 
     QGroupBox *drop = group(QStringLiteral("Drag and Drop:"));
     auto *dropLayout = new QGridLayout(drop);
-    m_dropNew = radio(QStringLiteral("Drag and Drop New"), QStringLiteral("Открыть в новом документе..."),
+    m_dropNew = radio(Keys::Form::DragAndDropNew, QStringLiteral("Открыть в новом документе..."),
                       QStringLiteral("Открыть перетащенный файл как документ"));
-    m_dropStart = radio(QStringLiteral("Drag and Drop Start"), QStringLiteral("Добавить в начало текущего документа..."),
+    m_dropStart = radio(Keys::Form::DragAndDropStart, QStringLiteral("Добавить в начало текущего документа..."),
                         QStringLiteral("Вставить текст перетащенного файла перед текстом документа"));
-    m_dropFinish = radio(QStringLiteral("Drag and Drop Finish"), QStringLiteral("Добавить в конец текущего документа..."),
+    m_dropFinish = radio(Keys::Form::DragAndDropFinish, QStringLiteral("Добавить в конец текущего документа..."),
                          QStringLiteral("Вставить текст перетащенного файла после текста документа"));
-    m_dropNew->setChecked(true);
-    m_enterStart = spin(QStringLiteral("EnterStart"), 0, 10, 2, kEmptyLinesHint);
-    m_enterFinish = spin(QStringLiteral("EnterFinish"), 0, 10, 2, kEmptyLinesHint);
+    m_enterStart = spin(Keys::Form::EnterStart, kEmptyLinesHint);
+    m_enterFinish = spin(Keys::Form::EnterFinish, kEmptyLinesHint);
     dropLayout->addWidget(m_dropNew, 0, 0);
     dropLayout->addWidget(m_dropStart, 1, 0);
     dropLayout->addWidget(m_enterStart, 1, 1);
@@ -70,13 +67,12 @@ GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNo
 
     QGroupBox *hintMode = group(QStringLiteral("Хинты:"));
     auto *hintModeLayout = new QVBoxLayout(hintMode);
-    m_hintStatusBar = radio(QStringLiteral("HintOnStatusBar"), QStringLiteral("Только на Status Bar"),
+    m_hintStatusBar = radio(Keys::Form::HintOnStatusBar, QStringLiteral("Только на Status Bar"),
                             QStringLiteral("Показывать подсказки только в строке подсказок"));
-    m_hintStandard = radio(QStringLiteral("HintStandart"), QStringLiteral("Только стандартные"),
+    m_hintStandard = radio(Keys::Form::HintStandart, QStringLiteral("Только стандартные"),
                            QStringLiteral("Показывать только всплывающие подсказки"));
-    m_hintCombined = radio(QStringLiteral("HintAll"), QStringLiteral("Комбинированные"),
+    m_hintCombined = radio(Keys::Form::HintAll, QStringLiteral("Комбинированные"),
                            QStringLiteral("Показывать подсказки и в строке подсказок, и всплывающими"));
-    m_hintStatusBar->setChecked(true);
     for (QRadioButton *choice : {m_hintStatusBar, m_hintStandard, m_hintCombined}) {
         hintModeLayout->addWidget(choice);
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
@@ -87,48 +83,26 @@ GeneralPage::GeneralPage(AppContext &context) : SettingsPage(context, SettingsNo
     layout->addWidget(hintMode);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_expert, Keys::Form::Expert);
+    bind(m_hintTime, Keys::Form::HintTime);
+    bind(m_dropNew, Keys::Form::DragAndDropNew);
+    bind(m_dropStart, Keys::Form::DragAndDropStart);
+    bind(m_dropFinish, Keys::Form::DragAndDropFinish);
+    bind(m_hintStatusBar, Keys::Form::HintOnStatusBar);
+    bind(m_hintStandard, Keys::Form::HintStandart);
+    bind(m_hintCombined, Keys::Form::HintAll);
+    bind(m_enterStart, Keys::Form::EnterStart);
+    bind(m_enterFinish, Keys::Form::EnterFinish);
+    bind(m_saveShow, Keys::Form::SaveShow);
 }
 
-void GeneralPage::load(const IniFile &ini)
+void GeneralPage::applyAccepted()
 {
-    m_expert->setChecked(ini.readBool(kForm, QStringLiteral("Expert"), m_expert->isChecked()));
-    // Of a radio group the last choice stored as on wins, as ticking each in
-    // turn would leave it.
-    for (QRadioButton *choice : {m_dropNew, m_dropStart, m_dropFinish}) {
-        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-    for (QRadioButton *choice : {m_hintStatusBar, m_hintStandard, m_hintCombined}) {
-        if (ini.readBool(kForm, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-    m_saveShow->setChecked(ini.readBool(kForm, QStringLiteral("SaveShow"), m_saveShow->isChecked()));
-    m_enterStart->setValue(ini.readInteger(kForm, QStringLiteral("EnterStart"), m_enterStart->value()));
-    m_enterFinish->setValue(ini.readInteger(kForm, QStringLiteral("EnterFinish"), m_enterFinish->value()));
-    m_hintTime->setValue(ini.readInteger(kForm, QStringLiteral("HintTime"), m_hintTime->value()));
-}
-
-void GeneralPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("Expert"), expert());
-        ini.writeInteger(kForm, QStringLiteral("HintTime"), hintTime());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop New"), m_dropNew->isChecked());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop Start"), m_dropStart->isChecked());
-        ini.writeBool(kForm, QStringLiteral("Drag and Drop Finish"), m_dropFinish->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintOnStatusBar"), m_hintStatusBar->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintStandart"), m_hintStandard->isChecked());
-        ini.writeBool(kForm, QStringLiteral("HintAll"), m_hintCombined->isChecked());
-        ini.writeInteger(kForm, QStringLiteral("EnterStart"), enterStart());
-        ini.writeInteger(kForm, QStringLiteral("EnterFinish"), enterFinish());
-        ini.writeBool(kForm, QStringLiteral("SaveShow"), saveShow());
-    }
     if (MainWindowControls *main = mainWindow()) {
         main->setExpertMode(expert());
         main->timer(3)->setInterval(hintTime() * 1000);
     }
-    setAcceptEnabled(false);
 }
 
 void GeneralPage::applyHintMode()

@@ -16,9 +16,6 @@ public:
 
     explicit GeneralPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
-
     bool expert() const;
     int hintTime() const;
     bool saveShow() const;
@@ -28,6 +25,7 @@ public:
     HintMode hintMode() const;
 
 private:
+    void applyAccepted() override;
     void applyHintMode();
 
     QCheckBox *m_expert;

@@ -10,10 +10,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-const QString kForm = QStringLiteral("Form");
-} // namespace
-
 MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::Misc)
 {
     auto *layout = new QVBoxLayout(this);
@@ -24,16 +20,15 @@ MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::M
             boxLayout->addWidget(b);
         layout->addWidget(box);
     };
-    m_effects = check(QStringLiteral("Effects"), QStringLiteral("Использовать эффект плавного затухания окон"),
+    m_effects = check(Keys::Form::Effects, QStringLiteral("Использовать эффект плавного затухания окон"),
                       QStringLiteral("Окна плавно исчезают при закрытии"));
-    m_probel = check(QStringLiteral("Probel"), QStringLiteral("Ставить пробел до вставляемого формата"),
+    m_probel = check(Keys::Form::Probel, QStringLiteral("Ставить пробел до вставляемого формата"),
                      QStringLiteral("Перед вставляемым форматом ставить пробел"));
-    m_probel->setChecked(true);
-    m_bufer = check(QStringLiteral("Bufer"), QStringLiteral("Очищать буфер обмена при выходе из программы"),
+    m_bufer = check(Keys::Form::Bufer, QStringLiteral("Очищать буфер обмена при выходе из программы"),
                     QStringLiteral("При выходе из программы не оставлять текст в буфере обмена"));
-    m_bufer2 = check(QStringLiteral("Bufer2"), QStringLiteral("Автоматически копировать выделенное в буфер обмена"),
+    m_bufer2 = check(Keys::Form::Bufer2, QStringLiteral("Автоматически копировать выделенное в буфер обмена"),
                      QStringLiteral("Всё выделенное в документе сразу попадает в буфер обмена"));
-    m_one = check(QStringLiteral("One"), QStringLiteral("Запуск не более одной копии..."),
+    m_one = check(Keys::Form::One, QStringLiteral("Запуск не более одной копии..."),
                   QStringLiteral("Второй экземпляр программы передаёт свой файл первому и закрывается"));
     connect(m_one, &QCheckBox::toggled, this, [this](bool on) {
         if (MainWindowControls *main = mainWindow())
@@ -45,22 +40,12 @@ MiscPage::MiscPage(AppContext &context) : SettingsPage(context, SettingsNodes::M
     addGroup(QStringLiteral("Количество копий программы:"), {m_one});
     layout->addStretch();
     addAcceptButton(layout);
-}
 
-void MiscPage::load(const IniFile &ini)
-{
-    for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
-        box->setChecked(ini.readBool(kForm, box->objectName(), box->isChecked()));
-}
-
-void MiscPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        for (QCheckBox *box : {m_effects, m_probel, m_bufer, m_bufer2, m_one})
-            ini.writeBool(kForm, box->objectName(), box->isChecked());
-    }
-    setAcceptEnabled(false);
+    bind(m_effects, Keys::Form::Effects);
+    bind(m_probel, Keys::Form::Probel);
+    bind(m_bufer, Keys::Form::Bufer);
+    bind(m_bufer2, Keys::Form::Bufer2);
+    bind(m_one, Keys::Form::One);
 }
 
 void MiscPage::followProbel(bool on)

@@ -10,8 +10,6 @@ class MiscPage : public SettingsPage
 public:
     explicit MiscPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
 
     bool effects() const;
     bool probel() const;

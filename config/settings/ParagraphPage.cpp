@@ -22,21 +22,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-const QString kForm = QStringLiteral("Form");
-} // namespace
-
 ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, SettingsNodes::DocumentParagraph)
 {
     auto *layout = new QVBoxLayout(this);
     QGroupBox *paragraph = group(QStringLiteral("Настройка абзаца:"));
     auto *grid = new QGridLayout(paragraph);
-    m_use = check(QStringLiteral("Abzac"), QStringLiteral("Использовать абзац..."),
+    m_use = check(Keys::Form::Abzac, QStringLiteral("Использовать абзац..."),
                   QStringLiteral("Применять отступы к абзацам документа"));
     grid->addWidget(m_use, 0, 0, 1, 3);
-    m_red = addField(QStringLiteral("Red"), QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
-    m_left = addField(QStringLiteral("LeftA"), QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
-    m_right = addField(QStringLiteral("Right"), QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
+    m_red = addField(Keys::Form::Red, QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
+    m_left = addField(Keys::Form::LeftA, QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
+    m_right = addField(Keys::Form::Right, QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
     QPushButton *reset = button(QStringLiteral("ParagraphReset"), QStringLiteral("Сбросить"),
                                 QStringLiteral("Обнулить все отступы"));
     connect(reset, &QPushButton::clicked, this, &ParagraphPage::resetFields);
@@ -45,16 +41,30 @@ ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, Settin
     layout->addWidget(paragraph);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_use, Keys::Form::Abzac);
+    // The texts, and with them the spinner positions; what the field would
+    // not let through counts by its digits.
+    const TextRules digits{.loaded = [this](const QString &stored) {
+        QString text = stored.trimmed();
+        int pos = 0;
+        return m_red.edit->validator()->validate(text, pos) == QValidator::Acceptable
+                   ? text
+                   : QString::number(SettingsRules::digitsValue(text));
+    }};
+    bind(m_red.edit, Keys::Form::Red, digits);
+    bind(m_left.edit, Keys::Form::LeftA, digits);
+    bind(m_right.edit, Keys::Form::Right, digits);
 }
 
-ParagraphPage::Field ParagraphPage::addField(const QString &key, const QString &caption, bool spinnerEnabled,
+ParagraphPage::Field ParagraphPage::addField(const Keys::Text &key, const QString &caption, bool spinnerEnabled,
                                              QGridLayout *grid, int row)
 {
     Field field;
-    field.edit = edit(key, QStringLiteral("0"), caption);
+    field.edit = edit(key, caption);
     field.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field.edit));
     field.edit->installEventFilter(this);
-    field.spinner = spin(key + QStringLiteral("Spin"), 0, 150, 0);
+    field.spinner = spin(key.name + QStringLiteral("Spin"), 0, 150, 0);
     field.spinner->setEnabled(spinnerEnabled);
     // Wide enough for its largest value: a narrower box cuts the number off.
     field.spinner->setMinimumWidth(field.spinner->sizeHint().width());
@@ -80,30 +90,7 @@ bool ParagraphPage::eventFilter(QObject *watched, QEvent *event)
     return SettingsPage::eventFilter(watched, event);
 }
 
-void ParagraphPage::load(const IniFile &ini)
-{
-    // The texts, and with them the spinner positions.
-    for (const Field &field : {m_red, m_left, m_right}) {
-        QString text = ini.readString(kForm, field.edit->objectName(), field.edit->text()).trimmed();
-        int pos = 0;
-        if (field.edit->validator()->validate(text, pos) != QValidator::Acceptable)
-            text = QString::number(SettingsRules::digitsValue(text));
-        field.edit->setText(text);
-    }
-    m_use->setChecked(ini.readBool(kForm, QStringLiteral("Abzac"), m_use->isChecked()));
-}
-
-void ParagraphPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("Abzac"), useIndents());
-        for (const Field &field : {m_red, m_left, m_right})
-            ini.writeString(kForm, field.edit->objectName(), field.edit->text());
-    }
-    applyIndents();
-    setAcceptEnabled(false);
-}
+void ParagraphPage::applyAccepted() { applyIndents(); }
 
 bool ParagraphPage::useIndents() const { return m_use->isChecked(); }
 

@@ -11,9 +11,6 @@ class ParagraphPage : public SettingsPage
 public:
     explicit ParagraphPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
-
     bool useIndents() const;
     SettingsRules::ParagraphIndents indents() const;
     // The selected paragraphs of the editor take the indents (all 0 while
@@ -26,12 +23,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyAccepted() override;
+
     struct Field
     {
         QLineEdit *edit;
         QSpinBox *spinner;
     };
-    Field addField(const QString &key, const QString &caption, bool spinnerEnabled, class QGridLayout *grid, int row);
+    Field addField(const Keys::Text &key, const QString &caption, bool spinnerEnabled, class QGridLayout *grid,
+                   int row);
 
     QCheckBox *m_use;
     Field m_red;

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 void paintLetter(QLabel *letter, const QColor &color)
 {
     QPalette palette = letter->palette();
@@ -69,9 +67,9 @@ ProgramInfoPage::ProgramInfoPage(AppContext &context) : SettingsPage(context, Se
     layout->addStretch();
 }
 
-void ProgramInfoPage::load(const IniFile &ini) { setUserLineVisible(ini.readBool(kForm, QStringLiteral("HintE"), false)); }
+void ProgramInfoPage::load(const IniFile &ini) { setUserLineVisible(ini.read(Keys::Form::HintE)); }
 
-void ProgramInfoPage::writeUserLine(IniFile &ini) const { ini.writeBool(kForm, QStringLiteral("HintE"), m_userLineShown); }
+void ProgramInfoPage::writeUserLine(IniFile &ini) const { ini.write(Keys::Form::HintE, m_userLineShown); }
 
 void ProgramInfoPage::setUserLineVisible(bool visible)
 {

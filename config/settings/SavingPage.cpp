@@ -19,17 +19,15 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 struct FolderField
 {
-    const char *key;
+    const Keys::Text *key;
     const char16_t *caption;
 };
 constexpr FolderField kFolders[3] = {
-    {"QuickSaveDir", u"Путь для быстрого сохранения файлов:"},
-    {"BuferSaveDir", u"Путь для быстрого сохранения слепков стандартного буфера обмена:"},
-    {"TransSaveDir", u"Путь для быстрого сохранения транслита:"},
+    {&Keys::Form::QuickSaveDir, u"Путь для быстрого сохранения файлов:"},
+    {&Keys::Form::BuferSaveDir, u"Путь для быстрого сохранения слепков стандартного буфера обмена:"},
+    {&Keys::Form::TransSaveDir, u"Путь для быстрого сохранения транслита:"},
 };
 
 } // namespace
@@ -40,10 +38,10 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
 
     QGroupBox *autoSave = group(QStringLiteral("Автосохранение:"));
     auto *autoLayout = new QGridLayout(autoSave);
-    m_autoSave = check(QStringLiteral("AutoSave"), QStringLiteral("Использовать автосохранение..."),
+    m_autoSave = check(Keys::Form::AutoSave, QStringLiteral("Использовать автосохранение..."),
                        QStringLiteral("Автоматически сохранять документ через заданное время"));
-    m_minutes = spin(QStringLiteral("AutoSaveMin"), 0, 99, 0, QStringLiteral("Минуты"));
-    m_seconds = spin(QStringLiteral("AutoSaveInt"), 0, 59, 0, QStringLiteral("Секунды"));
+    m_minutes = spin(Keys::Form::AutoSaveMin, QStringLiteral("Минуты"));
+    m_seconds = spin(Keys::Form::AutoSaveInt, QStringLiteral("Секунды"));
     m_minutes->setEnabled(false);
     m_seconds->setEnabled(false);
     connect(m_autoSave, &QCheckBox::toggled, this, [this](bool on) {
@@ -60,7 +58,7 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     layout->addWidget(autoSave);
 
     QGroupBox *document = group(QStringLiteral("Сохранение документа:"));
-    m_msWord = check(QStringLiteral("MSWord"), QStringLiteral("Принцип MS Word'а"),
+    m_msWord = check(Keys::Form::MSWord, QStringLiteral("Принцип MS Word'а"),
                      QStringLiteral("Предлагать имя нового файла по первой строке текста"));
     connect(m_msWord, &QCheckBox::toggled, this, [this](bool on) {
         if (MainWindowControls *main = mainWindow())
@@ -72,9 +70,9 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     QGroupBox *quick = group(QStringLiteral("Быстрое сохранение:"));
     auto *quickLayout = new QGridLayout(quick);
     for (int k = 0; k < 3; ++k) {
-        m_folders[k] = edit(QLatin1String(kFolders[k].key), defaultFolder(),
+        m_folders[k] = edit(kFolders[k].key->name, defaultFolder(),
                             QStringLiteral("Введите путь к нужной директории"));
-        QPushButton *reset = button(QLatin1String(kFolders[k].key) + QStringLiteral("Default"),
+        QPushButton *reset = button(kFolders[k].key->name + QStringLiteral("Default"),
                                     QStringLiteral("Вставить папку по умолчанию"),
                                     QStringLiteral("Вставить папку \"Quick Save\" программы"));
         connect(reset, &QPushButton::clicked, this, [this, k] { m_folders[k]->setText(defaultFolder()); });
@@ -85,40 +83,30 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     layout->addWidget(quick);
     layout->addStretch();
     addAcceptButton(layout);
+
+    bind(m_msWord, Keys::Form::MSWord);
+    bind(m_autoSave, Keys::Form::AutoSave);
+    bind(m_minutes, Keys::Form::AutoSaveMin);
+    bind(m_seconds, Keys::Form::AutoSaveInt);
+    for (int k = 0; k < 3; ++k)
+        bind(m_folders[k], *kFolders[k].key, {.def = [this] { return defaultFolder(); }, .load = Load::Apart});
 }
 
 QString SavingPage::defaultFolder() const { return m_context.folder.path(QStringLiteral("Quick Save/")); }
 
-void SavingPage::load(const IniFile &ini)
-{
-    m_msWord->setChecked(ini.readBool(kForm, QStringLiteral("MSWord"), m_msWord->isChecked()));
-    m_autoSave->setChecked(ini.readBool(kForm, QStringLiteral("AutoSave"), m_autoSave->isChecked()));
-    m_minutes->setValue(ini.readInteger(kForm, QStringLiteral("AutoSaveMin"), m_minutes->value()));
-    m_seconds->setValue(ini.readInteger(kForm, QStringLiteral("AutoSaveInt"), m_seconds->value()));
-}
+void SavingPage::loadFolders(const IniFile &ini) { loadBound(ini, Load::Apart); }
 
-void SavingPage::loadFolders(const IniFile &ini)
-{
-    for (int k = 0; k < 3; ++k)
-        m_folders[k]->setText(ini.readString(kForm, QLatin1String(kFolders[k].key), defaultFolder()));
-}
-
-void SavingPage::accept()
+void SavingPage::prepareAccept()
 {
     for (QLineEdit *field : m_folders) {
         const QString stored = folder(field);
         if (field->text() != stored)
             field->setText(stored);
     }
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeBool(kForm, QStringLiteral("MSWord"), msWord());
-        ini.writeBool(kForm, QStringLiteral("AutoSave"), autoSave());
-        ini.writeInteger(kForm, QStringLiteral("AutoSaveMin"), autoSaveMinutes());
-        ini.writeInteger(kForm, QStringLiteral("AutoSaveInt"), autoSaveSeconds());
-        for (int k = 0; k < 3; ++k)
-            ini.writeString(kForm, QLatin1String(kFolders[k].key), m_folders[k]->text());
-    }
+}
+
+void SavingPage::applyAccepted()
+{
     if (MainWindowControls *main = mainWindow()) {
         QTimer *timer = main->timer(2);
         const int period = autoSaveSeconds() * 1000 + autoSaveMinutes() * 60000;
@@ -129,7 +117,6 @@ void SavingPage::accept()
         if (!autoSave() || period == 0)
             timer->stop();
     }
-    setAcceptEnabled(false);
 }
 
 QString SavingPage::folder(const QLineEdit *field) const { return SettingsRules::storedFolder(field->text(), defaultFolder()); }

@@ -10,10 +10,8 @@ class SavingPage : public SettingsPage
 public:
     explicit SavingPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
     // Loaded last at creation (step 12), after the other keys.
     void loadFolders(const IniFile &ini);
-    void accept() override;
 
     bool msWord() const;
     bool autoSave() const;
@@ -25,6 +23,8 @@ public:
     QString transSaveDir() const;
 
 private:
+    void prepareAccept() override;
+    void applyAccepted() override;
     QString defaultFolder() const;
     QString folder(const QLineEdit *field) const;
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 const QString kNotFound = QStringLiteral("Звук не найден!\rВозможно файл удалён, испорчен или переименован!\r\r"
                                          "Отключите настройку \"Настройка... => Звуки\"\rи обратитесь к разработчику...");
 
@@ -27,9 +25,11 @@ SoundsPage::SoundsPage(AppContext &context) : SettingsPage(context, SettingsNode
     auto *layout = new QVBoxLayout(this);
     QGroupBox *sounds = group(QStringLiteral("Звуки:"));
     auto *grid = new QGridLayout(sounds);
-    m_click = addSound(QStringLiteral("SoundClick"), QStringLiteral("Воспроизводить звук при наборе текста"),
+    m_click = addSound(Keys::Form::SoundClick, Keys::Form::SoundClickFile,
+                       QStringLiteral("Воспроизводить звук при наборе текста"),
                        m_context.folder.path(QStringLiteral("Sound/Click.wav")), grid, 0);
-    m_exit = addSound(QStringLiteral("SoundExit"), QStringLiteral("Воспроизводить звук при выходе из программы"),
+    m_exit = addSound(Keys::Form::SoundExit, Keys::Form::SoundExitFile,
+                      QStringLiteral("Воспроизводить звук при выходе из программы"),
                       m_context.folder.path(QStringLiteral("Sound/Exit.wav")), grid, 3);
     layout->addWidget(sounds);
     QPushButton *defaults = button(QStringLiteral("SoundDefaults"), QStringLiteral("По умолчанию"),
@@ -40,12 +40,12 @@ SoundsPage::SoundsPage(AppContext &context) : SettingsPage(context, SettingsNode
     addAcceptButton(layout);
 }
 
-SoundsPage::Sound SoundsPage::addSound(const QString &key, const QString &caption, const QString &defaultPath,
-                                       QGridLayout *grid, int row)
+SoundsPage::Sound SoundsPage::addSound(const Keys::Bool &on, const Keys::Text &file, const QString &caption,
+                                       const QString &defaultPath, QGridLayout *grid, int row)
 {
-    Sound sound{check(key, caption), edit(key + QStringLiteral("File"), defaultPath, QStringLiteral("Путь к звуку")),
-                defaultPath};
-    QPushButton *browse = button(key + QStringLiteral("Browse"), QStringLiteral("..."), QStringLiteral("Выбрать звук"));
+    Sound sound{check(on.name, caption), edit(file.name, defaultPath, QStringLiteral("Путь к звуку")), defaultPath};
+    QPushButton *browse =
+        button(on.name + QStringLiteral("Browse"), QStringLiteral("..."), QStringLiteral("Выбрать звук"));
     connect(browse, &QPushButton::clicked, this, [this, sound] { choose(sound); });
     connect(sound.box, &QCheckBox::toggled, this, [this, sound](bool on) {
         if (on)
@@ -55,6 +55,11 @@ SoundsPage::Sound SoundsPage::addSound(const QString &key, const QString &captio
     grid->addWidget(new QLabel(QStringLiteral("Путь к звуку"), this), row + 1, 0, 1, 2);
     grid->addWidget(sound.path, row + 2, 0);
     grid->addWidget(browse, row + 2, 1);
+    bind(sound.box, on);
+    // An empty path is the shipped sound.
+    bind(sound.path, file,
+         {.def = [defaultPath] { return defaultPath; },
+          .loaded = [defaultPath](const QString &stored) { return stored.isEmpty() ? defaultPath : stored; }});
     return sound;
 }
 
@@ -78,37 +83,15 @@ bool SoundsPage::checkExists(const Sound &sound)
     return false;
 }
 
-void SoundsPage::load(const IniFile &ini)
-{
-    for (const Sound &sound : {m_click, m_exit}) {
-        // An empty path is the shipped sound.
-        const QString path = ini.readString(kForm, sound.path->objectName(), sound.path->text());
-        sound.path->setText(path.isEmpty() ? sound.defaultPath : path);
-    }
-    for (const Sound &sound : {m_click, m_exit})
-        sound.box->setChecked(ini.readBool(kForm, sound.box->objectName(), sound.box->isChecked()));
-}
-
-void SoundsPage::accept()
+void SoundsPage::prepareAccept()
 {
     for (const Sound &sound : {m_click, m_exit})
         checkExists(sound);
-    {
-        IniFile ini = m_context.settings.open();
-        for (const Sound &sound : {m_click, m_exit}) {
-            ini.writeBool(kForm, sound.box->objectName(), sound.box->isChecked());
-            ini.writeString(kForm, sound.path->objectName(), sound.path->text());
-        }
-    }
-    setAcceptEnabled(false);
 }
 
 void SoundsPage::restoreDefaults()
 {
-    for (const Sound &sound : {m_click, m_exit}) {
-        sound.box->setChecked(false);
-        sound.path->setText(sound.defaultPath);
-    }
+    resetToDefaults();
     accept();
 }
 

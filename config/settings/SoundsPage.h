@@ -9,8 +9,6 @@ class SoundsPage : public SettingsPage
 public:
     explicit SoundsPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
     // "По умолчанию": both off, the shipped sounds, accepted.
     void restoreDefaults();
 
@@ -26,7 +24,9 @@ private:
         QLineEdit *path;
         QString defaultPath;
     };
-    Sound addSound(const QString &key, const QString &caption, const QString &defaultPath, class QGridLayout *grid, int row);
+    Sound addSound(const Keys::Bool &on, const Keys::Text &file, const QString &caption, const QString &defaultPath,
+                   class QGridLayout *grid, int row);
+    void prepareAccept() override;
     void choose(const Sound &sound);
     // The message, and the sound unticked, when its file is not there.
     bool checkExists(const Sound &sound);

@@ -13,19 +13,31 @@
 
 namespace {
 
-const QString kForm = QStringLiteral("Form");
-
 struct Counter
 {
-    const char *key;
+    const Keys::Counter *key;
     const char16_t *caption;
 };
 constexpr Counter kFileCounters[] = {
-    {"Open", u"Открыто файлов:"},       {"New", u"Создано файлов:"},       {"Save", u"Сохранено файлов:"},
-    {"Sobrano", u"Объединено файлов:"}, {"Add", u"Добавлено в файлы:"},
+    {&Keys::Form::Open, u"Открыто файлов:"},       {&Keys::Form::New, u"Создано файлов:"},
+    {&Keys::Form::Save, u"Сохранено файлов:"},     {&Keys::Form::Sobrano, u"Объединено файлов:"},
+    {&Keys::Form::Add, u"Добавлено в файлы:"},
 };
 // Cleared together, in the order they are written.
-constexpr const char *kCleared[] = {"Open", "New", "Save", "Start", "Sobrano", "Add"};
+constexpr const Keys::Counter *kCleared[] = {&Keys::Form::Open,  &Keys::Form::New,     &Keys::Form::Save,
+                                             &Keys::Form::Start, &Keys::Form::Sobrano, &Keys::Form::Add};
+
+// The stored text of a line of the page: a counter, or the first start.
+QString storedText(const IniFile &ini, const QString &name, const QString &shown)
+{
+    if (name == Keys::Form::First.name)
+        return ini.read(Keys::Form::First, shown);
+    for (const Keys::Counter *counter : kCleared) {
+        if (name == counter->name)
+            return ini.read(*counter, shown);
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -37,7 +49,7 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
     auto *filesGrid = new QGridLayout(files);
     int row = 0;
     for (const Counter &c : kFileCounters) {
-        const QString key = QLatin1String(c.key);
+        const QString key = c.key->name;
         m_counters.insert(key, addLine(filesGrid, row++, QString::fromUtf16(c.caption), key));
     }
     filesGrid->setColumnStretch(2, 1);
@@ -45,13 +57,14 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
 
     QGroupBox *dates = group(QStringLiteral("Статистика дат:"));
     auto *datesGrid = new QGridLayout(dates);
-    m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"), QStringLiteral("Date"));
-    m_counters.insert(QStringLiteral("Start"),
-                      addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), QStringLiteral("Start")));
-    m_counters.insert(QStringLiteral("First"),
-                      addLine(datesGrid, 2, QStringLiteral("Программа впервые открыта:"), QStringLiteral("First")));
+    m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"),
+                         Keys::Form::LastExitDate.name);
+    m_counters.insert(Keys::Form::Start.name,
+                      addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), Keys::Form::Start.name));
+    m_counters.insert(Keys::Form::First.name,
+                      addLine(datesGrid, 2, QStringLiteral("Программа впервые открыта:"), Keys::Form::First.name));
     m_thisStart = addLine(datesGrid, 3, QStringLiteral("Последнее открытие программы:"), QStringLiteral("ThisStart"));
-    m_counters.value(QStringLiteral("First"))->clear();
+    m_counters.value(Keys::Form::First.name)->clear();
     datesGrid->setColumnStretch(2, 1);
     layout->addWidget(dates);
 
@@ -79,8 +92,8 @@ QLabel *StatisticsPage::addLine(QGridLayout *grid, int row, const QString &capti
 void StatisticsPage::load(const IniFile &ini)
 {
     for (auto it = m_counters.cbegin(); it != m_counters.cend(); ++it)
-        it.value()->setText(ini.readString(kForm, it.key(), it.value()->text()));
-    showLastExit(ini.readString(kForm, QStringLiteral("Date"), m_date), ini.readString(kForm, QStringLiteral("Time"), m_time));
+        it.value()->setText(storedText(ini, it.key(), it.value()->text()));
+    showLastExit(ini.read(Keys::Form::LastExitDate, m_date), ini.read(Keys::Form::LastExitTime, m_time));
 }
 
 void StatisticsPage::showLastExit(const QString &date, const QString &time)
@@ -96,27 +109,27 @@ void StatisticsPage::counterChanged(const QString &key)
 {
     const IniFile ini = m_context.settings.open();
     if (QLabel *label = m_counters.value(key))
-        label->setText(ini.readString(kForm, key, label->text()));
-    else if (key == QLatin1String("Date") || key == QLatin1String("Time"))
-        showLastExit(ini.readString(kForm, QStringLiteral("Date"), m_date), ini.readString(kForm, QStringLiteral("Time"), m_time));
+        label->setText(storedText(ini, key, label->text()));
+    else if (key == Keys::Form::LastExitDate.name || key == Keys::Form::LastExitTime.name)
+        showLastExit(ini.read(Keys::Form::LastExitDate, m_date), ini.read(Keys::Form::LastExitTime, m_time));
 }
 
 QString StatisticsPage::shown(const QString &key) const
 {
     if (const QLabel *label = m_counters.value(key))
         return label->text();
-    if (key == QLatin1String("Date"))
+    if (key == Keys::Form::LastExitDate.name)
         return m_date;
-    if (key == QLatin1String("Time"))
+    if (key == Keys::Form::LastExitTime.name)
         return m_time;
     return QString();
 }
 
 void StatisticsPage::clearStatistics()
 {
-    for (const char *key : kCleared)
-        m_counters.value(QLatin1String(key))->setText(QStringLiteral("0"));
+    for (const Keys::Counter *key : kCleared)
+        m_counters.value(key->name)->setText(QStringLiteral("0"));
     IniFile ini = m_context.settings.open();
-    for (const char *key : kCleared)
-        ini.writeString(kForm, QLatin1String(key), QStringLiteral("0"));
+    for (const Keys::Counter *key : kCleared)
+        ini.write(*key, 0);
 }

@@ -12,22 +12,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kTray = QStringLiteral("Tray");
-} // namespace
-
 TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::Tray)
 {
     auto *layout = new QVBoxLayout(this);
 
     QGroupBox *tray = group(QStringLiteral("Настройка трея:"));
     auto *trayLayout = new QVBoxLayout(tray);
-    m_tray = check(QStringLiteral("Tray"), QStringLiteral("Сворачивать в трей"),
+    m_tray = check(Keys::Tray::Tray, QStringLiteral("Сворачивать в трей"),
                    QStringLiteral("При сворачивании прятать окно в трей"));
-    m_tray->setChecked(true);
-    m_left = check(QStringLiteral("Left"), QStringLiteral("Действующее левое нажатие мыши"),
+    m_left = check(Keys::Tray::Left, QStringLiteral("Действующее левое нажатие мыши"),
                    QStringLiteral("Открывать меню значка в трее и левой кнопкой мыши"));
-    m_trayClose = check(QStringLiteral("TrayClose"), QStringLiteral("При закрытии сворачивать в трей"),
+    m_trayClose = check(Keys::Tray::TrayClose, QStringLiteral("При закрытии сворачивать в трей"),
                         QStringLiteral("При закрытии окна прятать его в трей вместо выхода"));
     trayLayout->addWidget(m_tray);
     trayLayout->addWidget(m_left);
@@ -36,12 +31,12 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
 
     QGroupBox *place = group(QStringLiteral("Отображение программы:"));
     auto *placeLayout = new QVBoxLayout(place);
+    const Keys::Bool *places[3] = {&Keys::Tray::Visible1, &Keys::Tray::Visible2, &Keys::Tray::Visible3};
     const char16_t *captions[3] = {u"И в трее и на панели задач", u"Только на панели задач", u"Только в трее"};
     for (int k = 0; k < 3; ++k) {
-        m_places[k] = radio(QStringLiteral("Visible%1").arg(k + 1), QString::fromUtf16(captions[k]));
+        m_places[k] = radio(*places[k], QString::fromUtf16(captions[k]));
         placeLayout->addWidget(m_places[k]);
     }
-    m_places[0]->setChecked(true);
     for (QRadioButton *choice : m_places) {
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -51,30 +46,13 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
     layout->addWidget(place);
     layout->addStretch();
     addAcceptButton(layout);
-}
 
-void TrayPage::load(const IniFile &ini)
-{
-    m_tray->setChecked(ini.readBool(kTray, QStringLiteral("Tray"), m_tray->isChecked()));
-    m_left->setChecked(ini.readBool(kTray, QStringLiteral("Left"), m_left->isChecked()));
-    m_trayClose->setChecked(ini.readBool(kTray, QStringLiteral("TrayClose"), m_trayClose->isChecked()));
-    for (QRadioButton *choice : m_places) {
-        if (ini.readBool(kTray, choice->objectName(), choice->isChecked()))
-            choice->setChecked(true);
-    }
-}
-
-void TrayPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        for (QRadioButton *choice : m_places)
-            ini.writeBool(kTray, choice->objectName(), choice->isChecked());
-        ini.writeBool(kTray, QStringLiteral("Tray"), trayMinimize());
-        ini.writeBool(kTray, QStringLiteral("Left"), trayLeftClick());
-        ini.writeBool(kTray, QStringLiteral("TrayClose"), trayClose());
-    }
-    setAcceptEnabled(false);
+    bind(m_places[0], Keys::Tray::Visible1);
+    bind(m_places[1], Keys::Tray::Visible2);
+    bind(m_places[2], Keys::Tray::Visible3);
+    bind(m_tray, Keys::Tray::Tray);
+    bind(m_left, Keys::Tray::Left);
+    bind(m_trayClose, Keys::Tray::TrayClose);
 }
 
 void TrayPage::applyToTray() { applyPlace(); }

@@ -9,8 +9,6 @@ class TrayPage : public SettingsPage
 public:
     explicit TrayPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
-    void accept() override;
     // Creation: the tray icon takes "Left" and the display choice.
     void applyToTray();
 

@@ -24,25 +24,21 @@ namespace {
 struct Switch
 {
     const char *item;
-    const char *section;
-    const char *key;
+    const Keys::Bool *key;
     const char16_t *caption;
 };
 
 constexpr Switch kSwitches[] = {
-    {"N51", "Form", "StayOnTop", u"Главное окно поверх остальных окон"},
-    {"N19", "Form", "Hint", u"Показывать строку подсказок"},
-    {"N226", "Form", "Info", u"Показывать строку состояния"},
-    {"N229", "Tool Bar", "Visible", u"Показывать панель инструментов"},
-    {"N231", "Tool Bar", "VisibleFile", u"Панель \"Файл\""},
-    {"N232", "Tool Bar", "VisibleEdit", u"Панель \"Правка\""},
-    {"N233", "Tool Bar", "VisibleFormat", u"Панель \"Формат\""},
-    {"N234", "Tool Bar", "VisibleView", u"Панель \"Вид, Утилиты, Справка\""},
+    {"N51", &Keys::Form::StayOnTop, u"Главное окно поверх остальных окон"},
+    {"N19", &Keys::Form::Hint, u"Показывать строку подсказок"},
+    {"N226", &Keys::Form::Info, u"Показывать строку состояния"},
+    {"N229", &Keys::ToolBar::Visible, u"Показывать панель инструментов"},
+    {"N231", &Keys::ToolBar::VisibleFile, u"Панель \"Файл\""},
+    {"N232", &Keys::ToolBar::VisibleEdit, u"Панель \"Правка\""},
+    {"N233", &Keys::ToolBar::VisibleFormat, u"Панель \"Формат\""},
+    {"N234", &Keys::ToolBar::VisibleView, u"Панель \"Вид, Утилиты, Справка\""},
 };
-constexpr bool kDesignState[] = {false, true, true, true, true, true, true, true};
 constexpr int kToolBarsBox = 3; // "Показывать панель инструментов"; the four after it depend on it
-
-const QString kForm = QStringLiteral("Form");
 
 } // namespace
 
@@ -53,20 +49,21 @@ ViewPage::ViewPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     QGroupBox *transparency = group(QStringLiteral("Настройка прозрачности:"));
     auto *transparencyLayout = new QVBoxLayout(transparency);
     m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("AlphaBlend"));
-    m_slider->setRange(55, 255);
+    m_slider->setObjectName(Keys::Form::AlphaBlend.name);
+    const Keys::Integer &alpha = Keys::Form::AlphaBlend;
+    m_slider->setRange(alpha.min, alpha.max);
     m_slider->setTickInterval(5);
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setPageStep(5);
-    m_slider->setValue(255);
+    m_slider->setValue(alpha.pageDef);
     m_slider->setToolTip(QStringLiteral("Прозрачность окон программы"));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("AlphaBlendBar"));
-    m_bar->setRange(55, 255);
-    m_bar->setValue(255);
+    m_bar->setRange(alpha.min, alpha.max);
+    m_bar->setValue(alpha.pageDef);
     m_bar->setTextVisible(false);
     m_bar->setToolTip(QStringLiteral("Прозрачность"));
-    m_label = new QLabel(SettingsRules::transparencyLabel(255), this);
+    m_label = new QLabel(SettingsRules::transparencyLabel(alpha.pageDef), this);
     m_label->setObjectName(QStringLiteral("AlphaBlendLabel"));
     transparencyLayout->addWidget(m_slider);
     transparencyLayout->addWidget(m_bar);
@@ -82,8 +79,8 @@ ViewPage::ViewPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     auto *lookLayout = new QVBoxLayout(look);
     for (int k = 0; k < int(std::size(kSwitches)); ++k) {
         const Switch &s = kSwitches[k];
-        QCheckBox *b = check(QLatin1String(s.key), QString::fromUtf16(s.caption));
-        b->setChecked(kDesignState[k]);
+        QCheckBox *b = check(s.key->name, QString::fromUtf16(s.caption));
+        b->setChecked(s.key->pageDef);
         if (k > kToolBarsBox)
             b->setContentsMargins(20, 0, 0, 0);
         lookLayout->addWidget(b);
@@ -98,37 +95,21 @@ ViewPage::ViewPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     layout->addWidget(look);
     layout->addStretch();
     addAcceptButton(layout);
-}
 
-void ViewPage::load(const IniFile &ini)
-{
-    for (int k = 0; k < int(std::size(kSwitches)); ++k) {
-        const Switch &s = kSwitches[k];
-        m_boxes[k]->setChecked(ini.readBool(QLatin1String(s.section), QLatin1String(s.key), m_boxes[k]->isChecked()));
-    }
+    // The window itself loads the transparency, once every window exists.
+    bind(m_slider, Keys::Form::AlphaBlend, Load::Apart);
+    for (int k = 0; k < int(std::size(kSwitches)); ++k)
+        bind(m_boxes[k], *kSwitches[k].key);
 }
 
 void ViewPage::loadTransparency(const IniFile &ini)
 {
     QWidget *settingsWindow = window();
-    const int alpha = ini.readInteger(kForm, QStringLiteral("AlphaBlend"), windowAlpha(settingsWindow));
+    const int alpha = ini.read(Keys::Form::AlphaBlend, windowAlpha(settingsWindow));
     setWindowAlpha(settingsWindow, alpha);
     m_slider->setValue(alpha);
     m_bar->setValue(m_slider->value());
     m_label->setText(SettingsRules::transparencyLabel(m_slider->value()));
-}
-
-void ViewPage::accept()
-{
-    {
-        IniFile ini = m_context.settings.open();
-        ini.writeInteger(kForm, QStringLiteral("AlphaBlend"), transparency());
-        for (int k = 0; k < int(std::size(kSwitches)); ++k) {
-            const Switch &s = kSwitches[k];
-            ini.writeBool(QLatin1String(s.section), QLatin1String(s.key), m_boxes[k]->isChecked());
-        }
-    }
-    setAcceptEnabled(false);
 }
 
 int ViewPage::transparency() const { return m_slider->value(); }

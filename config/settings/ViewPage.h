@@ -13,10 +13,8 @@ class ViewPage : public SettingsPage
 public:
     explicit ViewPage(AppContext &context);
 
-    void load(const IniFile &ini) override;
     // Creation step 4: the stored transparency, then this window's opacity.
     void loadTransparency(const IniFile &ini);
-    void accept() override;
 
     int transparency() const;
     // The bar mirrors the slider; showing the window sets the slider back

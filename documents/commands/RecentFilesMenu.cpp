@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kFile = QStringLiteral("File");
-
 // A path is shown as it is: "&" would otherwise underline the next letter.
 QString menuText(const QString &caption)
 {
@@ -76,8 +74,7 @@ void RecentFilesMenu::reopen(int index)
 {
     if (m_list.isEmptySlot(index))
         return;
-    const QString path = m_settings.open().readString(kFile, QStringLiteral("Reopen") + QString::number(index + 1),
-                                                      m_list.slots().at(index));
+    const QString path = m_settings.open().read(Keys::File::reopen(index + 1), m_list.slots().at(index));
     if (m_document.isModified() && m_commands.askSaveWithPath() == MessageAnswer::Cancel)
         return;
     if (!isExistingFile(path)) {

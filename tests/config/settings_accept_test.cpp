@@ -1,6 +1,7 @@
 #include "config/settings_fixture.h"
 
 #include "config/TextCodec.h"
+#include "config/settings/SettingsPage.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -202,6 +203,35 @@ TEST_F(SettingsAcceptTest, EveryControlComesBackAfterARestart)
     EXPECT_FALSE(main().action(QStringLiteral("N20"))->isChecked());
     EXPECT_TRUE(main().action(QStringLiteral("N50"))->isChecked());
     EXPECT_TRUE(services.dialogs.messages.isEmpty());
+    exitRun();
+}
+
+TEST_F(SettingsAcceptTest, TheResetPutsEveryBoundControlBackToItsDesignState)
+{
+    ASSERT_TRUE(startProgram());
+    const QMap<QString, QVariant> design = snapshot(settings());
+    changeEverything([this](const QString &name) { return control<QWidget>(name); }, folder.root());
+    for (SettingsPage *page : settings().findChildren<SettingsPage *>())
+        page->resetToDefaults();
+    const QMap<QString, QVariant> reset = snapshot(settings());
+    for (auto it = design.cbegin(); it != design.cend(); ++it) {
+        // The autotexts are kept by the window itself, not by a page's keys.
+        if (!it.key().startsWith(QLatin1String("AutoText"))) {
+            EXPECT_EQ(reset.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    }
+    // Accepted, the defaults land in the file as a fresh start writes them.
+    QFile::remove(folder.path(QStringLiteral("Settings.ini")));
+    for (int node : {1, 3, 7, 8, 10, 18, 19, 22})
+        settings().acceptPage(node);
+    const QString afterReset = folder.settingsText();
+    exitRun();
+    QFile::remove(folder.path(QStringLiteral("Settings.ini")));
+    ASSERT_TRUE(startProgram());
+    QFile::remove(folder.path(QStringLiteral("Settings.ini")));
+    for (int node : {1, 3, 7, 8, 10, 18, 19, 22})
+        settings().acceptPage(node);
+    EXPECT_EQ(folder.settingsText(), afterReset);
     exitRun();
 }
 
