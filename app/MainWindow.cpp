@@ -67,6 +67,8 @@ TForm1::~TForm1()
 {
     if (m_context.mainWindow == this)
         m_context.mainWindow = nullptr;
+    if (m_context.commands == m_registry)
+        m_context.commands = nullptr;
 }
 
 QAction *TForm1::action(const QString &name) const { return findChild<QAction *>(name); }
@@ -76,6 +78,7 @@ QTimer *TForm1::timer(int number) const { return number >= 1 && number <= 4 ? m_
 void TForm1::createMenus()
 {
     m_registry = new CommandRegistry(this);
+    m_context.commands = m_registry;
     CommandBuilder::fillMenuBar(*m_registry, menuBar());
     CommandRegistry &r = *m_registry;
 
@@ -145,15 +148,6 @@ void TForm1::createMenus()
         action(QStringLiteral("N16"))->trigger();
     });
     m_context.platform.tray.setMenu(r.menu(QLatin1String(CommandLayout::TrayMenu)));
-
-    // A click on a show/hide item also sets the settings window's box, and
-    // leaves that page nothing to accept.
-    for (const char *name : {"N19", "N226", "N51", "N20", "N50", "N229", "N231", "N232", "N233", "N234"}) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, name](bool on) {
-            if (LiveOptions *settings = m_context.options)
-                settings->menuItemToggled(QLatin1String(name), on);
-        });
-    }
 }
 
 void TForm1::createBars()
@@ -462,12 +456,6 @@ void TForm1::FormDestroy()
     QFile::remove(QDir::current().filePath(QStringLiteral(".txt")));
     m_context.platform.tray.setVisible(false);
     m_context.log.AppendLogLine(QStringLiteral("Закрытие программы"));
-}
-
-void TForm1::setViewSwitch(const QString &itemName, bool on)
-{
-    if (QAction *item = action(itemName))
-        item->setChecked(on);
 }
 
 void TForm1::setAlpha(int alpha)

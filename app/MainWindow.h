@@ -53,9 +53,6 @@ public:
     QTimer *timer(int number) const override;
 
     // What the settings window changes here at once.
-    // A show/hide check item (N19, N226, N51, N20, N50, N229, N231..N234):
-    // its tick and what it shows.
-    void setViewSwitch(const QString &itemName, bool on) override;
     // The normal opacity, 55..255.
     void setAlpha(int alpha) override;
     // Pop-up hints, and whether the hint bar shows hints.

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CommandRegistry;
 class LiveOptions;
 class MainWindowControls;
 
@@ -39,4 +40,6 @@ struct AppContext
     // them; each sets itself here while it exists.
     MainWindowControls *mainWindow = nullptr;
     LiveOptions *options = nullptr;
+    // The actions of every command, owned by the main window.
+    CommandRegistry *commands = nullptr;
 };

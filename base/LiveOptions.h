@@ -61,9 +61,6 @@ public:
     virtual void counterChanged(const QString &key) = 0;
     // The information page's "Пользователь: " line (HintE).
     virtual void setUserLineVisible(bool visible) = 0;
-    // The main window's check item was clicked (N19, N226, N51, N229,
-    // N231..N234, N20, N50): its box follows and that page has nothing to accept.
-    virtual void menuItemToggled(const QString &item, bool on) = 0;
     // The formats window changed and stored "Пробел до...".
     virtual void probelSetElsewhere(bool on) = 0;
 

@@ -13,9 +13,6 @@ public:
     virtual ~MainWindowControls() = default;
 
     virtual Document &document() = 0;
-    // A show/hide check item (N19, N226, N51, N20, N50, N229, N231..N234):
-    // its tick and what it shows.
-    virtual void setViewSwitch(const QString &itemName, bool on) = 0;
     // The normal opacity, 55..255.
     virtual void setAlpha(int alpha) = 0;
     // Pop-up hints, and whether the hint bar shows hints.

@@ -27,7 +27,7 @@ if [[ -z ${LETTRIX_BENCH_INNER:-} ]]; then
         echo "the build failed" >&2
         exit 1
     fi
-    LETTRIX_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds"
+    LETTRIX_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build" "$seconds"
 fi
 
 work=$(mktemp -d)

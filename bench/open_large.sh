@@ -30,7 +30,7 @@ PY
 size=$(stat -c %s "$file")
 
 export LETTRIX_LOCK_DIR="$work" QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   file="$1"; runs="$2"; exe="$3/Lettrix/Lettrix"
   title="$file - Lettrix v1.8.0.105"
   for i in $(seq "$runs"); do

@@ -31,14 +31,8 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
                       QStringLiteral("Переносить строки по словам по ширине окна"));
     m_readOnly = check(Keys::Form::ReadOnly, QStringLiteral("Только чтение"),
                        QStringLiteral("Запретить изменение документа"));
-    connect(m_perenos, &QCheckBox::toggled, this, [this](bool on) {
-        if (MainWindowControls *main = mainWindow())
-            main->setViewSwitch(QStringLiteral("N20"), on);
-    });
-    connect(m_readOnly, &QCheckBox::toggled, this, [this](bool on) {
-        if (MainWindowControls *main = mainWindow())
-            main->setViewSwitch(QStringLiteral("N50"), on);
-    });
+    shareSwitchWith(m_perenos, "N20");
+    shareSwitchWith(m_readOnly, "N50");
     showLayout->addWidget(m_perenos);
     showLayout->addWidget(m_readOnly);
     layout->addWidget(show);
@@ -137,15 +131,6 @@ void DocumentOptionsPage::applyAccepted()
 {
     if (MainWindowControls *main = mainWindow())
         main->timer(4)->setInterval(sleepTime());
-}
-
-bool DocumentOptionsPage::followMenuItem(const QString &item, bool on)
-{
-    QCheckBox *box = item == QLatin1String("N20") ? m_perenos : item == QLatin1String("N50") ? m_readOnly : nullptr;
-    if (!box)
-        return false;
-    followElsewhere(box, on);
-    return true;
 }
 
 bool DocumentOptionsPage::wordWrap() const { return m_perenos->isChecked(); }

@@ -21,8 +21,6 @@ public:
     int sleepAlphaBlendValue() const;
     int sleepTime() const;
     bool loadDirectly() const;
-    // The main window's item was clicked: the box follows, nothing is pending.
-    bool followMenuItem(const QString &item, bool on);
 
 private:
     void applyAccepted() override;

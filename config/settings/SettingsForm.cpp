@@ -263,12 +263,6 @@ void TForm3::refreshDocumentInfo()
     m_documentInfo->refreshFileHealth();
 }
 
-void TForm3::menuItemToggled(const QString &item, bool on)
-{
-    if (!m_view->followMenuItem(item, on))
-        m_documentOptions->followMenuItem(item, on);
-}
-
 void TForm3::probelSetElsewhere(bool on) { m_misc->followProbel(on); }
 
 void TForm3::FormDestroy()

@@ -98,9 +98,6 @@ public:
     bool acceptEnabled(int node) const;
     // The document-information page's two "Обновить".
     void refreshDocumentInfo();
-    // The main window's check item was clicked (N19, N226, N51, N229,
-    // N231..N234, N20, N50): its box follows and that page has nothing to accept.
-    void menuItemToggled(const QString &item, bool on) override;
     // The formats window changed and stored "Пробел до...".
     void probelSetElsewhere(bool on) override;
 

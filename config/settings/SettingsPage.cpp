@@ -1,6 +1,7 @@
 #include "config/settings/SettingsPage.h"
 
 #include "base/AppContext.h"
+#include "base/CommandRegistry.h"
 #include "config/IniFile.h"
 
 #include <QBoxLayout>
@@ -51,6 +52,16 @@ void SettingsPage::followElsewhere(QAbstractButton *box, bool on)
     box->setChecked(on);
     m_changed.remove(box);
     setAcceptEnabled(!m_changed.isEmpty());
+}
+
+void SettingsPage::shareSwitchWith(QAbstractButton *box, const char *id)
+{
+    CommandRegistry *commands = m_context.commands;
+    if (!commands)
+        return;
+    QAction *item = commands->action(QLatin1String(id));
+    connect(box, &QAbstractButton::toggled, item, &QAction::setChecked);
+    connect(item, &QAction::triggered, this, [this, box](bool on) { followElsewhere(box, on); });
 }
 
 QCheckBox *SettingsPage::check(const QString &name, const QString &caption, const QString &hint)

@@ -92,6 +92,10 @@ protected:
     // nothing left to accept, but "Принять" stays enabled while another
     // control of the page has a change pending.
     void followElsewhere(QAbstractButton *box, bool on);
+    // The box and the main window's check item `id` are one switch: a tick
+    // set in the box reaches the item (and so the window), and a click on
+    // the item sets the box as followElsewhere() does.
+    void shareSwitchWith(QAbstractButton *box, const char *id);
 
     // Controls named after the keys they hold; any change enables "Принять".
     QCheckBox *check(const QString &name, const QString &caption, const QString &hint = {});

@@ -85,12 +85,9 @@ ViewPage::ViewPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
             b->setContentsMargins(20, 0, 0, 0);
         lookLayout->addWidget(b);
         m_boxes << b;
-        connect(b, &QCheckBox::toggled, this, [this, item = s.item, k](bool on) {
-            if (MainWindowControls *main = mainWindow())
-                main->setViewSwitch(QLatin1String(item), on);
-            if (k == kToolBarsBox)
-                updateToolBarBoxes();
-        });
+        shareSwitchWith(b, s.item);
+        if (k == kToolBarsBox)
+            connect(b, &QCheckBox::toggled, this, &ViewPage::updateToolBarBoxes);
     }
     layout->addWidget(look);
     layout->addStretch();
@@ -115,17 +112,6 @@ void ViewPage::loadTransparency(const IniFile &ini)
 int ViewPage::transparency() const { return m_slider->value(); }
 
 void ViewPage::syncSliderFromBar() { m_slider->setValue(m_bar->value()); }
-
-bool ViewPage::followMenuItem(const QString &item, bool on)
-{
-    for (int k = 0; k < int(std::size(kSwitches)); ++k) {
-        if (item == QLatin1String(kSwitches[k].item)) {
-            followElsewhere(m_boxes[k], on);
-            return true;
-        }
-    }
-    return false;
-}
 
 void ViewPage::applyTransparency(int alpha)
 {

@@ -20,8 +20,6 @@ public:
     // The bar mirrors the slider; showing the window sets the slider back
     // from it.
     void syncSliderFromBar();
-    // The main window's item was clicked: the box follows, nothing is pending.
-    bool followMenuItem(const QString &item, bool on);
 
 private:
     void applyTransparency(int alpha);

@@ -12,6 +12,15 @@
 
 namespace {
 
+// A window the program closes while we walk the tree gives BadWindow; the
+// default handler would end the whole test process for it.
+int ignoreVanishedWindows(Display *, XErrorEvent *) { return 0; }
+
+struct ErrorHandlerInstaller
+{
+    ErrorHandlerInstaller() { XSetErrorHandler(ignoreVanishedWindows); }
+} const installErrorHandler;
+
 // Calls `visit` for each window down to `depth` levels below `window` with
 // its title; stops when `visit` returns true and returns that window.
 Window walk(Display *display, Window window, Atom netName, Atom utf8, int depth,

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X server of its own. The server picks a free
 # display number itself (-displayfd), so runs started side by side never
-# race for the same display as `xvfb-run -a` can.
+# race for the same display as `xvfb-run -a` can. Without -noreset the
+# server resets whenever its last client leaves, and a program started in
+# that moment cannot connect.
 set -euo pipefail
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 server=$!
 cleanup() {
   kill "$server" 2>/dev/null || true
