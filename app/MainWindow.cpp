@@ -11,7 +11,7 @@
 #include "base/LiveOptions.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
-#include "documents/commands/LogEditorForm.h"
+#include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
 #include "documents/WindowTitle.h"
 #include "ui/PopUpHints.h"
@@ -31,7 +31,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm1::TForm1(AppContext &context)
+MainWindow::MainWindow(AppContext &context)
     : m_context(context), m_handOver(context.folder.settingsPath())
 {
     m_context.mainWindow = this;
@@ -63,7 +63,7 @@ TForm1::TForm1(AppContext &context)
     createTimers();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     if (m_context.mainWindow == this)
         m_context.mainWindow = nullptr;
@@ -71,21 +71,21 @@ TForm1::~TForm1()
         m_context.commands = nullptr;
 }
 
-QAction *TForm1::action(const QString &name) const { return findChild<QAction *>(name); }
+QAction *MainWindow::action(const QString &name) const { return findChild<QAction *>(name); }
 
-QTimer *TForm1::timer(int number) const { return number >= 1 && number <= 4 ? m_timers[number - 1] : nullptr; }
+QTimer *MainWindow::timer(int number) const { return number >= 1 && number <= 4 ? m_timers[number - 1] : nullptr; }
 
-void TForm1::createMenus()
+void MainWindow::createMenus()
 {
     m_registry = new CommandRegistry(this);
     m_context.commands = m_registry;
     CommandBuilder::fillMenuBar(*m_registry, menuBar());
     CommandRegistry &r = *m_registry;
 
-    r.bind("N6", [this] { m_commands->New(); });
-    r.bind("N7", [this] { m_commands->Open(); });
-    r.bind("N8", [this] { m_commands->Save(); });
-    r.bind("N9", [this] { m_commands->SaveAs(); });
+    r.bind("N6", [this] { m_commands->newDocument(); });
+    r.bind("N7", [this] { m_commands->open(); });
+    r.bind("N8", [this] { m_commands->save(); });
+    r.bind("N9", [this] { m_commands->saveAs(); });
     m_recentMenu = new RecentFilesMenu(r, m_recent, *m_document, *m_commands, m_context.settings,
                                        m_context.platform.dialogs);
     r.bindToggled("N50", [this](bool on) { m_document->setReadOnly(on); });
@@ -128,11 +128,11 @@ void TForm1::createMenus()
             show();
     });
     r.bind("N48", [this] {
-        m_context.log.AppendLogLine(QStringLiteral("Запуск настройки программы"));
+        m_context.log.appendLogLine(QStringLiteral("Запуск настройки программы"));
         if (LiveOptions *settings = m_context.options)
             settings->showSettings();
     });
-    r.bind("N188", [this] { N188Click(); });
+    r.bind("N188", [this] { openLogEditor(); });
 
     r.bind("N190", [this] { hideToTray(); });
     r.bind("N196", [this] {
@@ -150,7 +150,7 @@ void TForm1::createMenus()
     m_context.platform.tray.setMenu(r.menu(QLatin1String(CommandLayout::TrayMenu)));
 }
 
-void TForm1::createBars()
+void MainWindow::createBars()
 {
     for (int k = 1; k <= CommandLayout::ToolBarCount; ++k) {
         QToolBar *bar = CommandBuilder::buildToolBar(*m_registry, k, this);
@@ -171,7 +171,7 @@ void TForm1::createBars()
     m_registry->disableUnbound();
 }
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // A command's hint belongs on the hint line, not over the status panels.
     if (event->type() == QEvent::StatusTip) {
@@ -182,7 +182,7 @@ bool TForm1::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TForm1::createTimers()
+void MainWindow::createTimers()
 {
     const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
     for (int k = 0; k < 4; ++k) {
@@ -190,12 +190,12 @@ void TForm1::createTimers()
         m_timers[k]->setObjectName(QLatin1String(names[k]));
     }
     m_timers[0]->setInterval(1);
-    connect(m_timers[0], &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_timers[0], &QTimer::timeout, this, &MainWindow::everyTick);
     m_timerDuties = new MainWindowTimers(this, *m_document, *m_commands, m_context, m_settings,
-                                         {m_timers[0], m_timers[1], m_timers[2], m_timers[3]}, [this] { Timer1Timer(); });
+                                         {m_timers[0], m_timers[1], m_timers[2], m_timers[3]}, [this] { everyTick(); });
 }
 
-bool TForm1::FormCreate()
+bool MainWindow::startUp()
 {
     setAcceptDrops(true);
     m_one = m_context.settings.open().read(Keys::Form::One);
@@ -220,7 +220,7 @@ bool TForm1::FormCreate()
     m_recentMenu->refresh();
     applySettings();
     m_timerDuties->start();
-    m_context.log.AppendLogLine(QStringLiteral("Запуск программы"));
+    m_context.log.appendLogLine(QStringLiteral("Запуск программы"));
     if (!m_context.arguments.isEmpty()) {
         const bool directly = m_context.settings.open().read(Keys::Form::OpenInR);
         m_commands->openFromCommandLine(m_context.arguments.constFirst(), directly);
@@ -228,7 +228,7 @@ bool TForm1::FormCreate()
     return true;
 }
 
-void TForm1::applySettings()
+void MainWindow::applySettings()
 {
     const ViewSwitches &v = m_settings.view;
     const std::pair<const char *, bool> checks[] = {
@@ -257,7 +257,7 @@ void TForm1::applySettings()
     m_timers[3]->setInterval(m_settings.timers.sleepMs);
 }
 
-void TForm1::applyShortcuts()
+void MainWindow::applyShortcuts()
 {
     for (int n = 1; n <= CommandTable::HotCount; ++n) {
         if (const CommandTable::Row *row = CommandTable::hotRow(n))
@@ -266,7 +266,7 @@ void TForm1::applyShortcuts()
     action(QStringLiteral("N216"))->setShortcut(action(QStringLiteral("N16"))->shortcut());
 }
 
-void TForm1::applyFont()
+void MainWindow::applyFont()
 {
     const EditorFontSettings &f = m_settings.font;
     QTextEdit *edit = m_document->richEdit();
@@ -288,9 +288,9 @@ void TForm1::applyFont()
         edit->setTextColor(WinColor::toQColor(f.color, palette));
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::everyTick()
 {
-    m_timerDuties->Timer1Timer();
+    m_timerDuties->everyTick();
     // A file handed over while the hidden phrase is being typed waits for
     // the typing to end, as it would behind a busy window.
     if (!m_one || m_timerDuties->hiddenPhrase().isTyping())
@@ -303,28 +303,28 @@ void TForm1::Timer1Timer()
         handOver(*doc);
 }
 
-void TForm1::handOver(const QString &path)
+void MainWindow::handOver(const QString &path)
 {
     if (m_document->isModified() && m_commands->askSaveFixed() == MessageAnswer::Cancel)
         return;
     m_commands->openHandedOver(path);
 }
 
-void TForm1::setDocumentTitle(const QString &title) { setWindowTitle(title); }
+void MainWindow::setDocumentTitle(const QString &title) { setWindowTitle(title); }
 
-void TForm1::addRecentFile(const QString &path) { m_recentMenu->add(path); }
+void MainWindow::addRecentFile(const QString &path) { m_recentMenu->add(path); }
 
-void TForm1::showBalloon(const QString &title, const QString &text) { m_timerDuties->showBalloon(title, text); }
+void MainWindow::showBalloon(const QString &title, const QString &text) { m_timerDuties->showBalloon(title, text); }
 
-void TForm1::startAutoSave()
+void MainWindow::startAutoSave()
 {
     if (m_timers[1]->interval() > 0)
         m_timers[1]->start();
 }
 
-void TForm1::stopAutoSave() { m_timers[1]->stop(); }
+void MainWindow::stopAutoSave() { m_timers[1]->stop(); }
 
-DocumentOptions TForm1::documentOptions() const
+DocumentOptions MainWindow::documentOptions() const
 {
     DocumentOptions options;
     if (LiveOptions *settings = m_context.options) {
@@ -337,13 +337,13 @@ DocumentOptions TForm1::documentOptions() const
     return options;
 }
 
-void TForm1::counterChanged(const QString &key)
+void MainWindow::counterChanged(const QString &key)
 {
     if (LiveOptions *settings = m_context.options)
         settings->counterChanged(key);
 }
 
-void TForm1::hideToTray()
+void MainWindow::hideToTray()
 {
     TrayService &tray = m_context.platform.tray;
     if (!tray.isAvailable()) {
@@ -355,13 +355,13 @@ void TForm1::hideToTray()
     hide();
 }
 
-void TForm1::N188Click()
+void MainWindow::openLogEditor()
 {
-    m_context.log.AppendLogLine(QStringLiteral("Запуск редактора логов"));
-    openToolWindow(m_context.forms.form12);
+    m_context.log.appendLogLine(QStringLiteral("Запуск редактора логов"));
+    openToolWindow(m_context.forms.logEditor);
 }
 
-void TForm1::openToolWindow(QWidget *window)
+void MainWindow::openToolWindow(QWidget *window)
 {
     if (!window)
         return;
@@ -373,7 +373,7 @@ void TForm1::openToolWindow(QWidget *window)
     window->activateWindow();
 }
 
-void TForm1::endSession()
+void MainWindow::endSession()
 {
     m_sessionEnding = true;
     // Nothing may start a question or a hand-over any more.
@@ -381,7 +381,7 @@ void TForm1::endSession()
     Q_EMIT exitRequested();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     LiveOptions *settings = m_context.options;
     if (settings && settings->trayClose() && !m_sessionEnding) {
@@ -404,7 +404,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     Q_EMIT exitRequested();
 }
 
-ExitState TForm1::collectExitState() const
+ExitState MainWindow::collectExitState() const
 {
     ExitState state;
     state.settings = m_settings;
@@ -440,7 +440,7 @@ ExitState TForm1::collectExitState() const
     return state;
 }
 
-void TForm1::FormDestroy()
+void MainWindow::runExitSteps()
 {
     if (m_destroyed)
         return;
@@ -455,29 +455,29 @@ void TForm1::FormDestroy()
     QFile::remove(QDir::current().filePath(QStringLiteral(".rtf")));
     QFile::remove(QDir::current().filePath(QStringLiteral(".txt")));
     m_context.platform.tray.setVisible(false);
-    m_context.log.AppendLogLine(QStringLiteral("Закрытие программы"));
+    m_context.log.appendLogLine(QStringLiteral("Закрытие программы"));
 }
 
-void TForm1::setAlpha(int alpha)
+void MainWindow::setAlpha(int alpha)
 {
     m_settings.alphaBlend = alpha;
     setWindowAlpha(this, alpha);
 }
 
-void TForm1::setHintMode(bool popUpHints, bool hintBarHints)
+void MainWindow::setHintMode(bool popUpHints, bool hintBarHints)
 {
     m_popUpHints = popUpHints;
     m_hintBarHints = hintBarHints;
     setPopUpHints(this, popUpHints);
 }
 
-void TForm1::setExpertMode(bool on)
+void MainWindow::setExpertMode(bool on)
 {
     if (QAction *update = action(QStringLiteral("N219")))
         update->setVisible(on);
 }
 
-void TForm1::setTrayPlace(int place)
+void MainWindow::setTrayPlace(int place)
 {
     TrayService &tray = m_context.platform.tray;
     // While the window is hidden to the tray its icon is the only way back.

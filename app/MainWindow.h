@@ -25,18 +25,18 @@ class RecentFilesMenu;
 // `TForm1`, the main window: owns the document and is the application's
 // main form. It is created first, so its start-up reaches no other window
 // and keeps its own copies of the switches it needs.
-class TForm1 : public QMainWindow, public DocumentHost, public MainWindowControls
+class MainWindow : public QMainWindow, public DocumentHost, public MainWindowControls
 {
     Q_OBJECT
 public:
-    explicit TForm1(AppContext &context);
-    ~TForm1() override;
+    explicit MainWindow(AppContext &context);
+    ~MainWindow() override;
 
     // Start-up steps; false when this process is a second copy that handed
     // its file over and must end at once.
-    bool FormCreate();
+    bool startUp();
     // The exit steps, run once as the program ends.
-    void FormDestroy();
+    void runExitSteps();
 
     // The operating system's session is ending: no question, no fade, no
     // sound; the program ends through the exit steps alone.
@@ -66,7 +66,7 @@ public:
     void setOneCopy(bool on) override { m_one = on; }
 
     // The 1 ms tick: the status and live options, then the hand-over poll.
-    void Timer1Timer();
+    void everyTick();
     MainWindowTimers &timerDuties() { return *m_timerDuties; }
     RecentFilesMenu &recentFilesMenu() { return *m_recentMenu; }
     CommandRegistry &commandRegistry() { return *m_registry; }
@@ -99,7 +99,7 @@ private:
     void applyFont();
     void handOver(const QString &path);
     void hideToTray();
-    void N188Click();
+    void openLogEditor();
     // The settings window's opacity and this window's hint state, then shown
     // beside this window (not modal).
     void openToolWindow(QWidget *window);

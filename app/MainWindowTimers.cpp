@@ -46,8 +46,8 @@ MainWindowTimers::MainWindowTimers(QMainWindow *window, Document &document, Docu
     connect(editor, &QTextEdit::cursorPositionChanged, m_pacer, &TickPacer::activity);
     connect(&document, &Document::modificationChanged, m_pacer, &TickPacer::activity);
 
-    connect(m_timers[1], &QTimer::timeout, this, &MainWindowTimers::Timer2Timer);
-    connect(m_timers[2], &QTimer::timeout, this, &MainWindowTimers::Timer3Timer);
+    connect(m_timers[1], &QTimer::timeout, this, &MainWindowTimers::autoSaveTick);
+    connect(m_timers[2], &QTimer::timeout, this, &MainWindowTimers::removeBalloon);
 }
 
 MainWindowTimers::~MainWindowTimers() = default;
@@ -92,7 +92,7 @@ StatusState MainWindowTimers::statusState()
     return s;
 }
 
-void MainWindowTimers::Timer1Timer()
+void MainWindowTimers::everyTick()
 {
     m_sleep->checkPointer();
     m_panels->show(statusState());
@@ -106,7 +106,7 @@ void MainWindowTimers::Timer1Timer()
     m_hiddenPhrase->check();
 }
 
-void MainWindowTimers::Timer2Timer()
+void MainWindowTimers::autoSaveTick()
 {
     QTimer *autoSave = m_timers[1];
     // A period of 0 would fire on every turn of the event loop; the intended
@@ -119,7 +119,7 @@ void MainWindowTimers::Timer2Timer()
     if (m_document.isSaving())
         return;
     // A save that failed has shown its error; it is not announced as done.
-    if (!m_commands.Save())
+    if (!m_commands.save())
         return;
     const LiveOptions *settings = m_context.options;
     if (!settings || !settings->saveShow())
@@ -129,7 +129,7 @@ void MainWindowTimers::Timer2Timer()
     m_timers[2]->start();
 }
 
-void MainWindowTimers::Timer3Timer()
+void MainWindowTimers::removeBalloon()
 {
     m_context.platform.tray.hideBalloon();
     m_timers[2]->stop();

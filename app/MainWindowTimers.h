@@ -43,9 +43,9 @@ public:
     void stop();
 
     // `Timer1`'s steps 1 to 5.
-    void Timer1Timer();
-    void Timer2Timer(); // autosave
-    void Timer3Timer(); // the balloon goes
+    void everyTick();
+    void autoSaveTick(); // autosave
+    void removeBalloon(); // the balloon goes
 
     // A tray balloon (information icon, 10 seconds) that `Timer3` removes.
     void showBalloon(const QString &title, const QString &text);

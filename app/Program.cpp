@@ -1,26 +1,26 @@
 #include "app/Program.h"
 
 #include "base/AppContext.h"
-#include "app/FloatingForm.h"
+#include "app/FloatingWindow.h"
 #include "app/MainWindow.h"
 #include "app/SessionEnd.h"
-#include "app/SplashForm.h"
-#include "config/settings/ResetForm.h"
-#include "config/settings/SettingsForm.h"
-#include "documents/commands/LogEditorForm.h"
-#include "editing/CellsForm.h"
-#include "editing/ClipboardViewerForm.h"
-#include "editing/DateFormatsForm.h"
-#include "tools/AboutForm.h"
-#include "tools/CalculatorForm.h"
-#include "tools/HistoryForm.h"
-#include "tools/KeyboardForm.h"
-#include "tools/LicenseForm.h"
-#include "tools/StyleEditorForm.h"
-#include "tools/SystemInfoForm.h"
-#include "tools/TipForm.h"
-#include "tools/TransliteratorForm.h"
-#include "tools/UpdateForm.h"
+#include "app/SplashWindow.h"
+#include "config/settings/ResetWindow.h"
+#include "config/settings/SettingsWindow.h"
+#include "documents/commands/LogEditorWindow.h"
+#include "editing/CellsWindow.h"
+#include "editing/ClipboardViewerWindow.h"
+#include "editing/DateFormatsWindow.h"
+#include "tools/AboutWindow.h"
+#include "tools/CalculatorWindow.h"
+#include "tools/HistoryWindow.h"
+#include "tools/KeyboardWindow.h"
+#include "tools/LicenseWindow.h"
+#include "tools/StyleEditorWindow.h"
+#include "tools/SystemInfoWindow.h"
+#include "tools/TipWindow.h"
+#include "tools/TransliteratorWindow.h"
+#include "tools/UpdateWindow.h"
 
 #include <QApplication>
 #include <QThread>
@@ -44,7 +44,7 @@ Program::~Program()
         delete *it;
 }
 
-template <typename Form> Form *Program::create(Form *&slot, TSplashForm &splash, int position)
+template <typename Form> Form *Program::create(Form *&slot, SplashWindow &splash, int position)
 {
     slot = new Form(m_context);
     m_created.push_back(slot);
@@ -56,40 +56,40 @@ template <typename Form> Form *Program::create(Form *&slot, TSplashForm &splash,
 
 bool Program::start()
 {
-    TSplashForm splash(m_context.clock().date());
+    SplashWindow splash(m_context.clock().date());
     m_birthdayShown = splash.birthdayShown();
     splash.show();
     splash.repaint();
     QApplication::setApplicationName(QStringLiteral("Lettrix"));
 
     // The main window comes first; its start-up may end a second copy at once.
-    TForm1 *main = new TForm1(m_context);
-    m_context.forms.form1 = main;
+    MainWindow *main = new MainWindow(m_context);
+    m_context.forms.main = main;
     m_created.push_back(main);
-    QObject::connect(main, &TForm1::exitRequested, main, [this] { requestExit(); });
-    if (!main->FormCreate())
+    QObject::connect(main, &MainWindow::exitRequested, main, [this] { requestExit(); });
+    if (!main->startUp())
         return false;
     m_creationOrder << main->objectName();
     splash.setProgress(10);
     m_splashPositions << 10;
 
-    create(m_context.forms.form18, splash, 20);
-    create(m_context.forms.form17, splash, 30);
-    create(m_context.forms.form16, splash, 40);
-    create(m_context.forms.form15, splash, 50);
-    create(m_context.forms.form14, splash, 60);
-    create(m_context.forms.form13, splash, 70);
-    create(m_context.forms.form12, splash, 80);
-    create(m_context.forms.form2, splash, 90);
-    create(m_context.forms.form3, splash, 100);
-    create(m_context.forms.form4, splash, 110);
-    create(m_context.forms.form5, splash, 120);
-    create(m_context.forms.form6, splash, 130);
-    create(m_context.forms.form7, splash, 140);
-    create(m_context.forms.form8, splash, 150);
-    create(m_context.forms.form9, splash, 160);
-    create(m_context.forms.form10, splash, 170);
-    create(m_context.forms.form11, splash, 180);
+    create(m_context.forms.transliterator, splash, 20);
+    create(m_context.forms.styleEditor, splash, 30);
+    create(m_context.forms.update, splash, 40);
+    create(m_context.forms.calculator, splash, 50);
+    create(m_context.forms.tip, splash, 60);
+    create(m_context.forms.clipboardViewer, splash, 70);
+    create(m_context.forms.logEditor, splash, 80);
+    create(m_context.forms.about, splash, 90);
+    create(m_context.forms.settings, splash, 100);
+    create(m_context.forms.reset, splash, 110);
+    create(m_context.forms.dateFormats, splash, 120);
+    create(m_context.forms.license, splash, 130);
+    create(m_context.forms.history, splash, 140);
+    create(m_context.forms.keyboard, splash, 150);
+    create(m_context.forms.systemInfo, splash, 160);
+    create(m_context.forms.cells, splash, 170);
+    create(m_context.forms.floating, splash, 180);
 
     splash.fadeAway();
     main->show();
@@ -99,7 +99,7 @@ bool Program::start()
 void Program::endSessionOn(SessionEnd &sessionEnd)
 {
     m_sessionEnd = QObject::connect(&sessionEnd, &SessionEnd::ending, &sessionEnd, [this] {
-        if (TForm1 *main = m_context.forms.form1)
+        if (MainWindow *main = m_context.forms.main)
             main->endSession();
         requestExit();
     });
@@ -126,12 +126,12 @@ int Program::run()
 
 void Program::shutdown()
 {
-    if (m_shutDown || !m_context.forms.form1 || m_creationOrder.isEmpty())
+    if (m_shutDown || !m_context.forms.main || m_creationOrder.isEmpty())
         return;
     m_shutDown = true;
     for (auto it = m_created.rbegin(); it != m_created.rend(); ++it) {
         if (auto *form = qobject_cast<FormWindow *>(*it))
-            form->FormDestroy();
+            form->runExitSteps();
     }
-    m_context.forms.form1->FormDestroy();
+    m_context.forms.main->runExitSteps();
 }

@@ -47,7 +47,7 @@ public:
     bool splashBirthdayShown() const { return m_birthdayShown; }
 
 private:
-    template <typename Form> Form *create(Form *&slot, class TSplashForm &splash, int position);
+    template <typename Form> Form *create(Form *&slot, class SplashWindow &splash, int position);
 
     AppContext &m_context;
     std::vector<QWidget *> m_created; // creation order; owned

@@ -12,7 +12,7 @@
 SleepMode::SleepMode(QWidget *window, QWidget *editor, QTimer *timer4, std::function<SleepOptions()> options)
     : QObject(window), m_window(window), m_editor(editor), m_timer4(timer4), m_options(std::move(options))
 {
-    connect(m_timer4, &QTimer::timeout, this, &SleepMode::Timer4Timer);
+    connect(m_timer4, &QTimer::timeout, this, &SleepMode::fallAsleep);
     // Mouse moves over widgets that do not track the mouse reach only the
     // application's filters.
     qApp->installEventFilter(this);
@@ -51,7 +51,7 @@ QPoint SleepMode::pointer() const
     return QCursor::pos();
 }
 
-void SleepMode::Timer4Timer()
+void SleepMode::fallAsleep()
 {
     const SleepOptions options = m_options();
     // Lowered one step at a time with no pause in between, the window shows

@@ -38,7 +38,7 @@ public:
     // a mouse move over the window seen a moment ago answers instead.
     QPoint pointer() const;
     // `Timer4`: fall asleep when sleep mode is on, then stop.
-    void Timer4Timer();
+    void fallAsleep();
     void wake();
 
 protected:

@@ -15,7 +15,7 @@ public:
     FormWindow(AppContext &context, const QString &objectName, const QString &caption);
 
     // Run in reverse creation order at exit, before the window is deleted.
-    virtual void FormDestroy() {}
+    virtual void runExitSteps() {}
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -58,7 +58,7 @@ void BM_MainWindowExitSteps(benchmark::State &state)
         state.PauseTiming();
         auto run = std::make_unique<StartedProgram>();
         state.ResumeTiming();
-        run->program->forms().form1->FormDestroy();
+        run->program->forms().main->runExitSteps();
         state.PauseTiming();
         run.reset();
         state.ResumeTiming();

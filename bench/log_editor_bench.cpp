@@ -7,7 +7,7 @@
 #include "base/AppContext.h"
 #include "config/IniFile.h"
 #include "config/TextCodec.h"
-#include "documents/commands/LogEditorForm.h"
+#include "documents/commands/LogEditorWindow.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -69,7 +69,7 @@ void run(const char *label, bool kept, qint64 bytes)
 
     QtPlatform services;
     AppContext context(root, services.platform(), {});
-    TForm12 editor(context);
+    LogEditorWindow editor(context);
     editor.resize(700, 500);
 
     QElapsedTimer timer;

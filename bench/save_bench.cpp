@@ -123,7 +123,7 @@ Measure measure(const std::function<void()> &action)
     return {double(worst) / 1e6, actionMs};
 }
 
-void run(TForm1 &window, const char *label, const QString &file)
+void run(MainWindow &window, const char *label, const QString &file)
 {
     DocumentCommands &commands = window.commands();
     Document &document = window.document();
@@ -138,7 +138,7 @@ void run(TForm1 &window, const char *label, const QString &file)
     commands.waitForWorkingCopy();
     document.richEdit()->insertPlainText(QStringLiteral("!"));
 
-    const Measure save = measure([&] { commands.Save(); });
+    const Measure save = measure([&] { commands.save(); });
     std::printf("%s: Save: longest stall %.1f ms, returned after %.0f ms\n", label, save.stallMs, save.actionMs);
 
     document.richEdit()->insertPlainText(QStringLiteral("?"));
@@ -180,7 +180,7 @@ int main(int argc, char **argv)
     Program program(context);
     if (!program.start())
         return 1;
-    TForm1 &window = *program.forms().form1;
+    MainWindow &window = *program.forms().main;
     // Loading through Memo1 must cost no more than loading directly.
     for (const bool directly : {true, false}) {
         QElapsedTimer load;

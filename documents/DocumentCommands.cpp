@@ -59,7 +59,7 @@ MessageAnswer DocumentCommands::askSave(const QString &text)
     const MessageAnswer answer = m_dialogs.message(MessageKind::Warning, text, MessageButtons::YesNoCancel);
     // A save that did not happen (an error, a cancelled Save As) must stop
     // the caller: going on would throw the unsaved text away.
-    if (answer == MessageAnswer::Yes && !Save())
+    if (answer == MessageAnswer::Yes && !save())
         return MessageAnswer::Cancel;
     return answer;
 }
@@ -90,7 +90,7 @@ void DocumentCommands::bumpCounter(const Keys::Counter &key)
 
 FileResult DocumentCommands::saveWorkingCopy() { return m_workingCopy.save(m_document); }
 
-void DocumentCommands::New()
+void DocumentCommands::newDocument()
 {
     if (m_document.isModified() && askSaveWithPath() == MessageAnswer::Cancel)
         return;
@@ -99,11 +99,11 @@ void DocumentCommands::New()
     m_document.setModified(false);
     bumpCounter(Keys::Form::New);
     m_host.stopAutoSave();
-    m_log.AppendLogLine(QStringLiteral("Создание нового документа"));
+    m_log.appendLogLine(QStringLiteral("Создание нового документа"));
     m_document.forgetFile();
 }
 
-void DocumentCommands::Open()
+void DocumentCommands::open()
 {
     if (m_document.isModified() && askSaveWithPath() == MessageAnswer::Cancel)
         return;
@@ -166,10 +166,10 @@ bool DocumentCommands::confirmOverwrite(const QString &path, const QString &conf
            == MessageAnswer::Yes;
 }
 
-bool DocumentCommands::Save()
+bool DocumentCommands::save()
 {
     if (m_document.isNew())
-        return SaveAs();
+        return saveAs();
     // The file is written in the format it holds: plain text read as plain
     // text stays plain text whatever its extension; after a Save As the
     // chosen file type decides.
@@ -181,7 +181,7 @@ bool DocumentCommands::Save()
     return true;
 }
 
-bool DocumentCommands::SaveAs()
+bool DocumentCommands::saveAs()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Lettrix - Сохранить документ как:");

@@ -43,11 +43,11 @@ public:
     DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings, OperationLog &log,
                      Dialogs &dialogs, const ProgramFolder &folder);
 
-    void New();    // N6 "Создать"
-    void Open();   // N7 "Открыть..."
+    void newDocument();    // N6 "Создать"
+    void open();   // N7 "Открыть..."
     // Both true when the document's file was written.
-    bool Save();   // N8 "Сохранить"
-    bool SaveAs(); // N9 "Сохранить как..."
+    bool save();   // N8 "Сохранить"
+    bool saveAs(); // N9 "Сохранить как..."
 
     // Command-line open: directly into the editor, or through Memo1.
     bool openFromCommandLine(const QString &path, bool directly);

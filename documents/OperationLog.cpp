@@ -22,7 +22,7 @@ QByteArray OperationLog::formatLine(const QDateTime &when, const QString &text)
     return TextCodec::toCp1251(RegionalFormats::dateAndTime(when) + QStringLiteral(" - ") + text) + "\r\n";
 }
 
-void OperationLog::AppendLogLine(const QString &text)
+void OperationLog::appendLogLine(const QString &text)
 {
     const QString log = LogFiles(m_folder).logPath(LogId::Main);
     if (!QFileInfo::exists(log)) {

@@ -23,7 +23,7 @@ public:
 
     // Main log. A missing log file is reported and nothing is written (the
     // file ships with the program; it is never created here).
-    void AppendLogLine(const QString &text);
+    void appendLogLine(const QString &text);
     // "Открыт файл: " / "Сохранён файл: " + path. These append without a
     // check first; a failure is shown and returns false so that the calling
     // command stops there.

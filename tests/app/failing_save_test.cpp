@@ -69,7 +69,7 @@ TEST_P(FailingSaveTest, TheCommandStopsAndTheDocumentStaysAsItWas)
     } else {
         writeSetting(kForm, QStringLiteral("OneDoc"), folder.path(QStringLiteral("handed.txt")));
         writeSetting(kForm, QStringLiteral("OneBlock"), QStringLiteral("1"));
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_TRUE(folder.logEntries(QStringLiteral("Temp/Open.log")).filter(QStringLiteral("handed.txt")).isEmpty());
     }
 

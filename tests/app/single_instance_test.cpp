@@ -15,7 +15,7 @@ using SingleInstanceTest = ProgramFixture;
 
 const QString kForm = QStringLiteral("Form");
 
-void tick(TForm1 &main) { main.Timer1Timer(); }
+void tick(MainWindow &main) { main.everyTick(); }
 
 TEST_F(SingleInstanceTest, WithOneOffNoSignalIsAskedFor)
 {

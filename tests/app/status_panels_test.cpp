@@ -29,7 +29,7 @@ protected:
     QTextEdit *editor() { return main().document().richEdit(); }
     QStringList panels()
     {
-        main().Timer1Timer();
+        main().everyTick();
         QStringList out;
         for (int k = 0; k < StatusPanels::Count; ++k)
             out << main().timerDuties().statusPanels().text(k);

@@ -5,7 +5,7 @@
 #include "app/MainWindowTimers.h"
 #include "app/SleepMode.h"
 #include "app/TypeText.h"
-#include "config/settings/SettingsForm.h"
+#include "config/settings/SettingsWindow.h"
 #include "documents/Document.h"
 #include "ui/WindowLook.h"
 
@@ -35,11 +35,11 @@ protected:
         }
     }
     QTextEdit *editor() { return main().document().richEdit(); }
-    TForm3 &settings() { return *context->forms.form3; }
+    SettingsWindow &settings() { return *context->forms.settings; }
     QString saveAs(const QString &name)
     {
         services.dialogs.saveResults << FileDialogResult{true, folder.path(name), 1};
-        main().commands().SaveAs();
+        main().commands().saveAs();
         return folder.path(name + u".txt"_s);
     }
     void spin(int msecs) { QTest::qWait(msecs); }
@@ -127,7 +127,7 @@ TEST_F(TimersTest, AFailedAutosaveIsNotAnnouncedAsDone)
     editor()->insertPlainText(u" ещё"_s);
     services.dialogs.messages.clear();
     main().timer(2)->setInterval(60000);
-    main().timerDuties().Timer2Timer();
+    main().timerDuties().autoSaveTick();
     ASSERT_EQ(services.dialogs.messages.size(), 1);
     EXPECT_EQ(services.dialogs.messages.first().kind, MessageKind::Error);
     EXPECT_TRUE(services.tray.balloons.isEmpty());
@@ -161,17 +161,17 @@ TEST_F(TimersTest, LeavingTheWindowLowersTheOpacityOnlyWithSleepOn)
         QCursor::setPos(main().frameGeometry().center());
         QTest::qWait(40);
         main().timer(4)->stop();
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_FALSE(main().timer(4)->isActive());
 
         QCursor::setPos(main().frameGeometry().bottomRight() + QPoint(40, 40));
         QCoreApplication::processEvents();
-        main().Timer1Timer();
+        main().everyTick();
         ASSERT_TRUE(main().timer(4)->isActive());
         // Later ticks outside do not start the count again.
         const int remaining = main().timer(4)->remainingTime();
         QTest::qWait(30);
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_LT(main().timer(4)->remainingTime(), remaining);
         if (sleep) {
             main().timer(4)->setInterval(10);
@@ -179,7 +179,7 @@ TEST_F(TimersTest, LeavingTheWindowLowersTheOpacityOnlyWithSleepOn)
             QTRY_COMPARE(windowAlpha(&main()), 120);
         }
         // The count runs out: the timer stops, asleep or not.
-        main().timerDuties().sleepMode().Timer4Timer();
+        main().timerDuties().sleepMode().fallAsleep();
         EXPECT_FALSE(main().timer(4)->isActive());
         EXPECT_EQ(windowAlpha(&main()), sleep ? 120 : 230);
 
@@ -197,7 +197,7 @@ TEST_F(TimersTest, AKeyTypedInTheEditorWakesTheWindow)
     writeSetting(kForm, u"Sleep"_s, u"1"_s);
     writeSetting(kForm, u"SleepAlphaBlendValue"_s, u"90"_s);
     ASSERT_TRUE(startProgram());
-    main().timerDuties().sleepMode().Timer4Timer();
+    main().timerDuties().sleepMode().fallAsleep();
     ASSERT_EQ(windowAlpha(&main()), 90);
     main().timer(4)->start();
     QTest::keyClick(editor(), Qt::Key_A);
@@ -215,14 +215,14 @@ TEST_F(TimersTest, TheHiddenPhraseWorksOnlyAsTheWholeText)
         SCOPED_TRACE(other.toStdString());
         editor()->clear();
         editor()->insertPlainText(other);
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_FALSE(phrase.isTyping());
         EXPECT_EQ(main().document().plainText(), other);
     }
 
     editor()->clear();
     QTest::keyClicks(editor(), u"Lettrix forever on"_s);
-    main().Timer1Timer();
+    main().everyTick();
     EXPECT_TRUE(phrase.isTyping());
     QTRY_VERIFY(!phrase.isTyping());
     EXPECT_EQ(main().document().plainText(), u"The Easter Egg!!!\nIt is the big easter egg!..\nHappy day..."_s);
@@ -230,7 +230,7 @@ TEST_F(TimersTest, TheHiddenPhraseWorksOnlyAsTheWholeText)
 
     editor()->clear();
     editor()->insertPlainText(u"Lettrix forever off"_s);
-    main().Timer1Timer();
+    main().everyTick();
     QTRY_VERIFY(!phrase.isTyping());
     EXPECT_EQ(main().document().plainText(), u"The Easter Egg is latent!"_s);
     EXPECT_EQ(editor()->textCursor().position(), 0);
@@ -255,7 +255,7 @@ TEST_F(TimersTest, TheMaximumLengthLimitsWhatIsTypedButNeverALoadedFile)
 {
     ASSERT_TRUE(startProgram());
     settings().setMaxLengthText(u"5"_s);
-    main().Timer1Timer();
+    main().everyTick();
     EXPECT_EQ(main().timerDuties().maxLength().limit(), 5);
     QTest::keyClicks(editor(), u"abcdefg"_s);
     EXPECT_EQ(main().document().plainText(), u"abcde"_s);
@@ -281,7 +281,7 @@ TEST_F(TimersTest, TheMaximumLengthLimitsWhatIsTypedButNeverALoadedFile)
     // "0", an empty field or no number at all: no limit of ours.
     for (const QString &text : {u"0"_s, u""_s, u"abc"_s}) {
         settings().setMaxLengthText(text);
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_EQ(main().timerDuties().maxLength().limit(), 0) << text.toStdString();
     }
     EXPECT_EQ(settings().maxLengthText().isEmpty(), false);
@@ -293,12 +293,12 @@ TEST_F(TimersTest, AnEmptiedMaximumLengthFieldShowsZeroAfterOneTick)
     auto *field = settings().findChild<QLineEdit *>(u"MaxLength"_s);
     ASSERT_NE(field, nullptr);
     field->setText(u"12"_s);
-    main().Timer1Timer();
+    main().everyTick();
     EXPECT_EQ(main().timerDuties().maxLength().limit(), 12);
     // Emptied while it keeps the focus: the tick, not the loss of focus, puts "0" there.
     field->clear();
     EXPECT_EQ(field->text(), QString());
-    main().Timer1Timer();
+    main().everyTick();
     EXPECT_EQ(field->text(), u"0"_s);
     EXPECT_EQ(main().timerDuties().maxLength().limit(), 0);
 }
@@ -311,16 +311,16 @@ TEST_F(TimersTest, WithBufer2TheSelectionIsKeptOnTheClipboard)
         services.clipboard.content = u"earlier"_s;
         ASSERT_TRUE(startProgram());
         editor()->insertPlainText(u"one two\nthree"_s);
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_EQ(services.clipboard.content, u"earlier"_s); // nothing selected
         QTextCursor c = editor()->textCursor();
         c.setPosition(4);
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         editor()->setTextCursor(c);
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_EQ(services.clipboard.content, on ? u"two\nthree"_s : u"earlier"_s);
         services.clipboard.content = u"from elsewhere"_s;
-        main().Timer1Timer();
+        main().everyTick();
         EXPECT_EQ(services.clipboard.content, on ? u"two\nthree"_s : u"from elsewhere"_s);
         main().document().setModified(false);
         closeAndExit();

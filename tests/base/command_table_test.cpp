@@ -3,7 +3,7 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
-#include "config/settings/SettingsForm.h"
+#include "config/settings/SettingsWindow.h"
 #include "documents/Document.h"
 #include "base/HotKeyTable.h"
 #include "config/ShortcutCode.h"
@@ -349,7 +349,7 @@ TEST_F(BuiltCommandsTest, TrayExitEndsTheProgramEvenWhenClosingGoesToTheTray)
     QAction *exit = main().action(QStringLiteral("N195"));
     ASSERT_TRUE(services.tray.menu->actions().contains(exit));
     exit->trigger();
-    EXPECT_FALSE(program->forms().form3->trayClose());
+    EXPECT_FALSE(program->forms().settings->trayClose());
     // Only this run: the stored switch stays on.
     EXPECT_EQ(setting(QStringLiteral("Tray"), QStringLiteral("TrayClose")), QStringLiteral("1"));
     exitRun();

@@ -145,7 +145,7 @@ void changeEverything(const std::function<QWidget *(const QString &)> &find, con
     }
 }
 
-QMap<QString, QVariant> snapshot(TForm3 &s)
+QMap<QString, QVariant> snapshot(SettingsWindow &s)
 {
     QMap<QString, QVariant> values;
     for (QWidget *w : s.findChildren<QWidget *>()) {

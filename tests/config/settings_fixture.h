@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/settings/SettingsForm.h"
+#include "config/settings/SettingsWindow.h"
 #include "support/ProgramFixture.h"
 
 #include <QPushButton>
@@ -9,7 +9,7 @@
 class SettingsWindowFixture : public ProgramFixture
 {
 protected:
-    TForm3 &settings() { return *program->forms().form3; }
+    SettingsWindow &settings() { return *program->forms().settings; }
 
     template <typename W> W *control(const QString &name)
     {

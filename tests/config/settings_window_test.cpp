@@ -1,7 +1,7 @@
 #include "config/settings_fixture.h"
 
-#include "app/FloatingForm.h"
-#include "config/settings/ResetForm.h"
+#include "app/FloatingWindow.h"
+#include "config/settings/ResetWindow.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
 #include "ui/WindowLook.h"
@@ -173,14 +173,14 @@ TEST_F(SettingsWindowTest, ViewBoxesAndTheMainMenuFollowEachOther)
 TEST_F(SettingsWindowTest, TransparencyReachesEveryWindowButTheFloatingOne)
 {
     ASSERT_TRUE(startProgram());
-    const int floating = windowAlpha(program->forms().form11);
+    const int floating = windowAlpha(program->forms().floating);
     auto *slider = control<QSlider>(QStringLiteral("AlphaBlend"));
     slider->setValue(100);
     EXPECT_EQ(control<QLabel>(QStringLiteral("AlphaBlendLabel"))->text(), QStringLiteral("Прозрачность соcтавляет: 77%"));
     EXPECT_EQ(windowAlpha(&main()), 100);
     EXPECT_EQ(windowAlpha(&settings()), 100);
-    EXPECT_EQ(windowAlpha(program->forms().form4), 100);
-    EXPECT_EQ(windowAlpha(program->forms().form11), floating);
+    EXPECT_EQ(windowAlpha(program->forms().reset), 100);
+    EXPECT_EQ(windowAlpha(program->forms().floating), floating);
     EXPECT_EQ(settings().transparency(), 100);
     EXPECT_TRUE(acceptButton(3)->isEnabled());
     settings().acceptPage(3);
@@ -442,7 +442,7 @@ TEST_F(SettingsWindowTest, HintChoicesSwitchTheMainWindowsHints)
     control<QRadioButton>(QStringLiteral("HintAll"))->setChecked(true);
     EXPECT_TRUE(main().popUpHints());
     EXPECT_TRUE(main().hintBarHints());
-    EXPECT_EQ(settings().hintMode(), TForm3::HintMode::Combined);
+    EXPECT_EQ(settings().hintMode(), SettingsWindow::HintMode::Combined);
     settings().acceptPage(1);
     exitRun();
     ASSERT_TRUE(startProgram());

@@ -50,7 +50,7 @@ TEST_F(DocumentCommandsTest, SaveAsAppendsTheTypesExtensionAndWritesItsFormat)
         SCOPED_TRACE(c.written);
         chooseSave(QString::fromUtf8(c.entered), c.type);
         doc().setModified(true);
-        commands().SaveAs();
+        commands().saveAs();
         const QString path = folder.path(QString::fromUtf8(c.written));
         const QByteArray bytes = folder.read(QString::fromUtf8(c.written));
         if (c.rtf)
@@ -80,16 +80,16 @@ TEST_F(DocumentCommandsTest, SaveOfAnOpenedFileKeepsTheFormatItsExtensionNames)
     folder.write(QStringLiteral("a.txt"), TextCodec::toCp1251(u"строка\r\n"));
     folder.write(QStringLiteral("b.rtf"), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8}\\par}");
     chooseOpen(QStringLiteral("a.txt"));
-    commands().Open();
+    commands().open();
     type(QStringLiteral("+"));
-    commands().Save();
+    commands().save();
     EXPECT_EQ(folder.read(QStringLiteral("a.txt")), TextCodec::toCp1251(u"+строка\r\n"));
 
     chooseOpen(QStringLiteral("b.rtf"));
-    commands().Open();
+    commands().open();
     ASSERT_EQ(doc().plainText(), QStringLiteral("При"));
     type(QStringLiteral("!"));
-    commands().Save();
+    commands().save();
     EXPECT_TRUE(folder.read(QStringLiteral("b.rtf")).startsWith("{\\rtf1"));
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Save")), QStringLiteral("2"));
     // Save writes neither a log line nor the recent list.
@@ -100,7 +100,7 @@ TEST_F(DocumentCommandsTest, NewAsksWithThePathAndOnlyNoOrASaveClears)
 {
     type(QStringLiteral("черновик"));
     services.dialogs.answers = {MessageAnswer::Cancel};
-    commands().New();
+    commands().newDocument();
     EXPECT_EQ(services.dialogs.texts(),
               QStringList({QStringLiteral("Текст в файле  был изменён.\r\rСохранить изменения?")}));
     EXPECT_EQ(doc().plainText(), QStringLiteral("черновик"));
@@ -109,14 +109,14 @@ TEST_F(DocumentCommandsTest, NewAsksWithThePathAndOnlyNoOrASaveClears)
 
     // Yes with a cancelled Save As saved nothing, so nothing may be thrown away.
     services.dialogs.answers = {MessageAnswer::Yes};
-    commands().New();
+    commands().newDocument();
     EXPECT_EQ(services.dialogs.saveRequests.size(), 1);
     EXPECT_EQ(doc().plainText(), QStringLiteral("черновик"));
     EXPECT_TRUE(doc().isModified());
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("New")), QStringLiteral("<absent>"));
 
     services.dialogs.answers = {MessageAnswer::No};
-    commands().New();
+    commands().newDocument();
     EXPECT_TRUE(doc().plainText().isEmpty());
     EXPECT_FALSE(doc().isModified());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Новый - Lettrix v1.8.0.105"));
@@ -128,7 +128,7 @@ TEST_F(DocumentCommandsTest, OpenShowsTheDesignedDialogAndACancelStillRewritesTh
 {
     type(QStringLiteral("текущий текст"));
     doc().setModified(false);
-    commands().Open();
+    commands().open();
     ASSERT_EQ(services.dialogs.openRequests.size(), 1);
     const FileDialogRequest &request = services.dialogs.openRequests.first();
     EXPECT_EQ(request.title, QStringLiteral("Lettrix - Открыть файл:"));
@@ -153,7 +153,7 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
         SCOPED_TRACE(bad.toStdString());
         services.dialogs.messages.clear();
         chooseOpen(bad);
-        commands().Open();
+        commands().open();
         ASSERT_EQ(services.dialogs.messages.size(), 1);
         EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(services.dialogs.messages[0].text.contains(folder.path(bad)));
@@ -168,7 +168,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndNeverCountedAsDone)
 {
     type(QStringLiteral("важное"));
     chooseSave(QStringLiteral("Files"), 4); // a folder: cannot be written
-    commands().SaveAs();
+    commands().saveAs();
     ASSERT_EQ(services.dialogs.messages.size(), 1);
     EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_TRUE(doc().isModified());
@@ -180,7 +180,7 @@ TEST_F(DocumentCommandsTest, OpeningRtfDirectlyIsFormattedAndThroughTheBufferSho
 {
     folder.write(QStringLiteral("f.rtf"), "{\\rtf1\\ansi{\\b bold}\\par}");
     chooseOpen(QStringLiteral("f.rtf"));
-    commands().Open();
+    commands().open();
     EXPECT_EQ(doc().plainText(), QStringLiteral("bold"));
     QTextCursor cursor(doc().richEdit()->document());
     cursor.movePosition(QTextCursor::NextCharacter);
@@ -190,7 +190,7 @@ TEST_F(DocumentCommandsTest, OpeningRtfDirectlyIsFormattedAndThroughTheBufferSho
     exitRun();
     ASSERT_TRUE(startProgram());
     chooseOpen(QStringLiteral("f.rtf"));
-    commands().Open();
+    commands().open();
     EXPECT_EQ(doc().plainText(), QStringLiteral("{\\rtf1\\ansi{\\b bold}\\par}"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(DocumentCommandsTest, MsWordSuggestsANameFromTheFirstLine)
     exitRun();
     ASSERT_TRUE(startProgram());
     type(QStringLiteral("a/b:c\nвторая"));
-    commands().SaveAs();
+    commands().saveAs();
     ASSERT_EQ(services.dialogs.saveRequests.size(), 1);
     EXPECT_EQ(services.dialogs.saveRequests[0].fileName, QStringLiteral("abc,вторая"));
 }
@@ -209,7 +209,7 @@ TEST_F(DocumentCommandsTest, TextThatWindows1251CannotHoldIsSavedAsUtf8)
 {
     type(QStringLiteral("Привет 中文 😀"));
     chooseSave(QStringLiteral("world"), 1);
-    commands().SaveAs();
+    commands().saveAs();
     EXPECT_EQ(folder.read(QStringLiteral("world.txt")), QStringLiteral("Привет 中文 😀").toUtf8());
 }
 
@@ -220,7 +220,7 @@ TEST_F(DocumentCommandsTest, TheWorkingCopyAlwaysEndsWithTheLatestContent)
         big += TextCodec::toCp1251(u"Строка письма номер ") + QByteArray::number(k) + "\r\n";
     folder.write(QStringLiteral("big.txt"), big);
     chooseOpen(QStringLiteral("big.txt"));
-    commands().Open(); // written in the background from the loaded text
+    commands().open(); // written in the background from the loaded text
     const QByteArray loaded = doc().editorContent();
     type(QStringLiteral("правка "));
     ASSERT_TRUE(commands().saveWorkingCopy().ok); // must not be overtaken by the older write

@@ -65,7 +65,7 @@ TEST_F(DocumentFilesTest, OpenThenSaveGivesBackEveryByte)
             SCOPED_TRACE(std::string(c.name) + (directly ? ", directly" : ", through Memo1"));
             folder.write(QStringLiteral("f.txt"), c.bytes);
             ASSERT_TRUE(commands().openFromCommandLine(folder.path(QStringLiteral("f.txt")), directly));
-            ASSERT_TRUE(commands().Save());
+            ASSERT_TRUE(commands().save());
             EXPECT_EQ(folder.read(QStringLiteral("f.txt")).toHex(' '), c.bytes.toHex(' '));
         }
     }
@@ -86,10 +86,10 @@ TEST_F(DocumentFilesTest, AFileReadAsPlainTextIsSavedAsPlainTextWhateverItsName)
                 SCOPED_TRACE(std::string(name) + (directly ? ", directly" : ", through Memo1"));
                 folder.write(QString::fromUtf8(name), bytes);
                 chooseOpen(QString::fromUtf8(name));
-                commands().Open();
+                commands().open();
                 ASSERT_EQ(doc().path(), folder.path(QString::fromUtf8(name)));
                 type(QStringLiteral("#"));
-                ASSERT_TRUE(commands().Save());
+                ASSERT_TRUE(commands().save());
                 EXPECT_EQ(folder.read(QString::fromUtf8(name)), "#" + bytes);
                 EXPECT_FALSE(doc().isModified());
             }
@@ -99,9 +99,9 @@ TEST_F(DocumentFilesTest, AFileReadAsPlainTextIsSavedAsPlainTextWhateverItsName)
         const QByteArray rtf = "{\\rtf1\\ansi {\\b bold}\\par}";
         folder.write(QStringLiteral("b.ini"), rtf);
         chooseOpen(QStringLiteral("b.ini"));
-        commands().Open();
+        commands().open();
         type(QStringLiteral("#"));
-        ASSERT_TRUE(commands().Save());
+        ASSERT_TRUE(commands().save());
         const QByteArray saved = folder.read(QStringLiteral("b.ini"));
         if (directly)
             EXPECT_TRUE(saved.startsWith("{\\rtf1") && saved.contains("#")) << saved.toStdString();
@@ -114,7 +114,7 @@ TEST_F(DocumentFilesTest, SaveAsDecidesTheFormatOfEveryLaterSave)
 {
     folder.write(QStringLiteral("a.ini"), "key=value\r\n");
     chooseOpen(QStringLiteral("a.ini"));
-    commands().Open();
+    commands().open();
     const struct
     {
         const char *entered;
@@ -131,9 +131,9 @@ TEST_F(DocumentFilesTest, SaveAsDecidesTheFormatOfEveryLaterSave)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         services.dialogs.saveResults << FileDialogResult{true, folder.path(QString::fromUtf8(c.entered)), c.type};
-        ASSERT_TRUE(commands().SaveAs());
+        ASSERT_TRUE(commands().saveAs());
         type(QStringLiteral("#"));
-        ASSERT_TRUE(commands().Save());
+        ASSERT_TRUE(commands().save());
         const QByteArray bytes = folder.read(QString::fromUtf8(c.written));
         EXPECT_EQ(bytes.startsWith("{\\rtf1"), c.rtf) << bytes.left(40).toStdString();
         EXPECT_EQ(doc().fileFormat(), c.rtf ? FileFormat::Rtf : FileFormat::PlainText);
@@ -158,7 +158,7 @@ TEST_F(DocumentFilesTest, AnAppendedExtensionNamingAnExistingFileIsConfirmedFirs
         services.dialogs.messages.clear();
         services.dialogs.answers = {c.answer};
         services.dialogs.saveResults << FileDialogResult{true, folder.path(QStringLiteral("abc")), 1};
-        EXPECT_EQ(commands().SaveAs(), c.saved);
+        EXPECT_EQ(commands().saveAs(), c.saved);
         ASSERT_EQ(services.dialogs.messages.size(), 1);
         EXPECT_EQ(services.dialogs.messages[0].text,
                   folder.path(QStringLiteral("abc.txt")) + QStringLiteral(" уже существует.\rВы хотите заменить его?"));
@@ -170,17 +170,17 @@ TEST_F(DocumentFilesTest, AnAppendedExtensionNamingAnExistingFileIsConfirmedFirs
     // A name the dialog itself returned was confirmed there.
     services.dialogs.messages.clear();
     services.dialogs.saveResults << FileDialogResult{true, folder.path(QStringLiteral("abc.txt")), 4};
-    EXPECT_TRUE(commands().SaveAs());
+    EXPECT_TRUE(commands().saveAs());
     EXPECT_TRUE(services.dialogs.messages.isEmpty());
 }
 
 TEST_F(DocumentFilesTest, TheSaveDialogsNameFieldKeepsWhatItHeldWithoutTheMsWordRule)
 {
     type(QStringLiteral("текст"));
-    commands().SaveAs(); // cancelled
+    commands().saveAs(); // cancelled
     services.dialogs.saveResults << FileDialogResult{true, folder.path(QStringLiteral("письмо")), 2};
-    commands().SaveAs();
-    commands().SaveAs(); // cancelled: the field is not emptied
+    commands().saveAs();
+    commands().saveAs(); // cancelled: the field is not emptied
     ASSERT_EQ(services.dialogs.saveRequests.size(), 3);
     EXPECT_EQ(services.dialogs.saveRequests[0].fileName, QString());
     EXPECT_EQ(services.dialogs.saveRequests[1].fileName, QString());
@@ -206,12 +206,12 @@ TEST_F(DocumentFilesTest, ATextChangedWhileTheSaveWaitedStaysModified)
         type(QStringLiteral("later "));
         release.release();
     });
-    ASSERT_TRUE(commands().Save());
+    ASSERT_TRUE(commands().save());
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(folder.read(QStringLiteral("a.txt")), "saved old");
     EXPECT_EQ(doc().plainText(), QStringLiteral("saved later old"));
     EXPECT_TRUE(doc().isModified());
-    ASSERT_TRUE(commands().Save());
+    ASSERT_TRUE(commands().save());
     EXPECT_EQ(folder.read(QStringLiteral("a.txt")), "saved later old");
     EXPECT_FALSE(doc().isModified());
 }
@@ -251,7 +251,7 @@ TEST_F(DocumentFilesTest, ASaveThatFailsAfterYesStopsTheCommand)
         {"cancelled Save As",
          [this] {
              services.dialogs.answers = {MessageAnswer::No};
-             commands().New();
+             commands().newDocument();
          },
          false},
     };
@@ -260,11 +260,11 @@ TEST_F(DocumentFilesTest, ASaveThatFailsAfterYesStopsTheCommand)
         const char *name;
         std::function<void()> run;
     } commandsToTry[] = {
-        {"New", [this] { commands().New(); }},
+        {"New", [this] { commands().newDocument(); }},
         {"Open",
          [this] {
              chooseOpen(QStringLiteral("other.txt"));
-             commands().Open();
+             commands().open();
          }},
         {"recent file", [this] { main().action(QStringLiteral("N173"))->trigger(); }},
     };

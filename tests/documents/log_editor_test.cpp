@@ -1,6 +1,6 @@
 #include "support/ProgramFixture.h"
 
-#include "documents/commands/LogEditorForm.h"
+#include "documents/commands/LogEditorWindow.h"
 #include "ui/PopUpHints.h"
 #include "ui/WindowLook.h"
 
@@ -27,10 +27,10 @@ protected:
         writeSetting(kForm, QStringLiteral("Log2"), open ? QStringLiteral("1") : QStringLiteral("0"));
         writeSetting(kForm, QStringLiteral("Log3"), save ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    TForm12 &editor() { return *context->forms.form12; }
+    LogEditorWindow &editor() { return *context->forms.logEditor; }
     template <typename T> T *control(const char *name) const
     {
-        T *widget = context->forms.form12->findChild<T *>(QLatin1String(name));
+        T *widget = context->forms.logEditor->findChild<T *>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -133,7 +133,7 @@ TEST_F(LogEditorTest, ALogNotKeptIsGoneWhenTheEditorClosesAndAtExit)
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Log.log")), QByteArray("snapshot\r\n"));
     EXPECT_EQ(editor().area(LogId::Main)->toPlainText(), QStringLiteral("snapshot\n"));
 
-    context->log.AppendLogLine(QStringLiteral("Создание нового документа"));
+    context->log.appendLogLine(QStringLiteral("Создание нового документа"));
     context->log.appendOpenLine(QStringLiteral("/tmp/a.txt"));
     context->log.appendSaveLine(QStringLiteral("/tmp/b.txt"));
     control<QPushButton>("returnButton")->click();

@@ -27,7 +27,7 @@ protected:
     void closeAndExit();
     // The exit steps alone, as at the end of the session.
     void exitRun();
-    TForm1 &main() { return *program->forms().form1; }
+    MainWindow &main() { return *program->forms().main; }
     void writeSetting(const QString &section, const QString &key, const QString &value);
     QString setting(const QString &section, const QString &key) const;
 

@@ -112,7 +112,7 @@ TEST_F(SaveAsThroughTheRealDialog, WritesTheChosenTypeUnderTheDesignedName)
     // An open in the folder makes it the dialog's folder, so a bare name lands there.
     folder.write(QStringLiteral("start.txt"), "start");
     services.dialogs.openResults << FileDialogResult{true, folder.path(QStringLiteral("start.txt")), 10};
-    commands.Open();
+    commands.open();
     QtDialogs real;
     services.dialogs.saveDialog = [&real](const FileDialogRequest &request) { return real.saveFile(request); };
 
@@ -131,11 +131,11 @@ TEST_F(SaveAsThroughTheRealDialog, WritesTheChosenTypeUnderTheDesignedName)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         doc.setModified(false);
-        commands.New();
+        commands.newDocument();
         doc.richEdit()->insertPlainText(QStringLiteral("Привет"));
         const QString typed = QString::fromUtf8(c.typed);
         whenFileDialogShows([&](QFileDialog &dialog) { chooseTypeAndName(dialog, c.type, typed); });
-        ASSERT_TRUE(commands.SaveAs());
+        ASSERT_TRUE(commands.saveAs());
         const QString path = folder.path(QString::fromUtf8(c.written));
         EXPECT_EQ(doc.path(), path);
         const QByteArray bytes = folder.read(QString::fromUtf8(c.written));

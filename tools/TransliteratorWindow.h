@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm18`: the transliterator.
-class TForm18 : public FormWindow
+class TransliteratorWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm18(AppContext &context)
+    explicit TransliteratorWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form18"), QStringLiteral("Транслитератор"))
     {
     }

@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm17`: the menu style editor.
-class TForm17 : public FormWindow
+class StyleEditorWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm17(AppContext &context)
+    explicit StyleEditorWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form17"), QStringLiteral("Редактор стилей меню"))
     {
     }

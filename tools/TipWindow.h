@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm14`: the tip of the day.
-class TForm14 : public FormWindow
+class TipWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm14(AppContext &context)
+    explicit TipWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form14"), QStringLiteral("Подсказка дня..."))
     {
     }

@@ -1,4 +1,4 @@
-#include "app/SplashForm.h"
+#include "app/SplashWindow.h"
 
 #include "ui/WindowLook.h"
 
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TSplashForm::TSplashForm(const QDate &today)
+SplashWindow::SplashWindow(const QDate &today)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_progress(new QProgressBar(this)),
       m_birthday(new QLabel(QStringLiteral("Сегодня День рождение Lettrix!"), this))
 {
@@ -55,17 +55,17 @@ TSplashForm::TSplashForm(const QDate &today)
         move(screen->geometry().center() - rect().center());
 }
 
-void TSplashForm::setProgress(int position)
+void SplashWindow::setProgress(int position)
 {
     m_progress->setValue(position);
     m_progress->repaint();
 }
 
-int TSplashForm::progress() const { return m_progress->value(); }
+int SplashWindow::progress() const { return m_progress->value(); }
 
-bool TSplashForm::birthdayShown() const { return !m_birthday->isHidden(); }
+bool SplashWindow::birthdayShown() const { return !m_birthday->isHidden(); }
 
-void TSplashForm::fadeAway()
+void SplashWindow::fadeAway()
 {
     for (int alpha = 240; alpha >= 0; alpha -= 5)
         setWindowAlpha(this, alpha);

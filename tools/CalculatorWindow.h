@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm15`: the calculator.
-class TForm15 : public FormWindow
+class CalculatorWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm15(AppContext &context)
+    explicit CalculatorWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form15"), QStringLiteral("Калькулятор"))
     {
     }

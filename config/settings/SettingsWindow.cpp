@@ -1,9 +1,9 @@
-#include "config/settings/SettingsForm.h"
+#include "config/settings/SettingsWindow.h"
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
 #include "documents/Document.h"
-#include "config/settings/ResetForm.h"
+#include "config/settings/ResetWindow.h"
 #include "config/settings/AutotextPage.h"
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
@@ -31,7 +31,7 @@
 
 namespace Nodes = SettingsNodes;
 
-TForm3::TForm3(AppContext &context)
+SettingsWindow::SettingsWindow(AppContext &context)
     : FormWindow(context, QStringLiteral("Form3"), QStringLiteral("Настройка - Lettrix"))
 {
     m_context.options = this;
@@ -56,16 +56,16 @@ TForm3::TForm3(AppContext &context)
     body->addWidget(m_stack, 1);
     layout->addLayout(body, 1);
     createBottomBar(layout);
-    FormCreate();
+    startUp();
 }
 
-TForm3::~TForm3()
+SettingsWindow::~SettingsWindow()
 {
     if (m_context.options == this)
         m_context.options = nullptr;
 }
 
-SettingsPage *TForm3::createPage(int node)
+SettingsPage *SettingsWindow::createPage(int node)
 {
     AppContext &c = m_context;
     switch (node) {
@@ -110,7 +110,7 @@ SettingsPage *TForm3::createPage(int node)
     }
 }
 
-void TForm3::createTree()
+void SettingsWindow::createTree()
 {
     m_tree->setHeaderHidden(true);
     m_tree->setItemsExpandable(false);
@@ -130,15 +130,15 @@ void TForm3::createTree()
     });
 }
 
-void TForm3::createBottomBar(QBoxLayout *layout)
+void SettingsWindow::createBottomBar(QBoxLayout *layout)
 {
     auto *bar = new QHBoxLayout;
     auto *defaults = new QPushButton(QStringLiteral("По умолчанию"), this);
     defaults->setObjectName(QStringLiteral("DefaultsButton"));
     defaults->setToolTip(QStringLiteral("Сбросить все настройки на начальные"));
     connect(defaults, &QPushButton::clicked, this, [this] {
-        if (m_context.forms.form4)
-            m_context.platform.dialogs.execModal(*m_context.forms.form4);
+        if (m_context.forms.reset)
+            m_context.platform.dialogs.execModal(*m_context.forms.reset);
     });
     m_hotKeyAccept = new QPushButton(QStringLiteral("Принять"), this);
     m_hotKeyAccept->setObjectName(QStringLiteral("HotKeyAccept"));
@@ -163,7 +163,7 @@ void TForm3::createBottomBar(QBoxLayout *layout)
     layout->addLayout(bar);
 }
 
-void TForm3::FormCreate()
+void SettingsWindow::startUp()
 {
     IniFile ini = m_context.settings.open();
     m_statistics->load(ini);
@@ -196,13 +196,13 @@ void TForm3::FormCreate()
         page->setAcceptEnabled(false);
 }
 
-void TForm3::showEvent(QShowEvent *event)
+void SettingsWindow::showEvent(QShowEvent *event)
 {
-    FormShow();
+    prepareToShow();
     FormWindow::showEvent(event);
 }
 
-void TForm3::FormShow()
+void SettingsWindow::prepareToShow()
 {
     m_documentInfo->refreshFontFields();
     m_view->syncSliderFromBar();
@@ -211,7 +211,7 @@ void TForm3::FormShow()
         m_tree->setCurrentItem(m_items[node]);
 }
 
-void TForm3::showSettings()
+void SettingsWindow::showSettings()
 {
     // Pop-up hints as the main window has them.
     if (MainWindowControls *main = m_context.mainWindow)
@@ -221,13 +221,13 @@ void TForm3::showSettings()
     activateWindow();
 }
 
-void TForm3::showPage(int node)
+void SettingsWindow::showPage(int node)
 {
     selectNode(node);
     showSettings();
 }
 
-void TForm3::selectNode(int node)
+void SettingsWindow::selectNode(int node)
 {
     if (node < 0 || node >= Nodes::Count)
         return;
@@ -237,9 +237,9 @@ void TForm3::selectNode(int node)
         m_tree->setCurrentItem(m_items[node]);
 }
 
-int TForm3::currentNode() const { return m_stack->currentIndex(); }
+int SettingsWindow::currentNode() const { return m_stack->currentIndex(); }
 
-void TForm3::showNode(int node)
+void SettingsWindow::showNode(int node)
 {
     m_stack->setCurrentIndex(node);
     setWindowTitle(Nodes::windowCaption(node));
@@ -249,23 +249,23 @@ void TForm3::showNode(int node)
         refreshDocumentInfo();
 }
 
-void TForm3::acceptPage(int node)
+void SettingsWindow::acceptPage(int node)
 {
     if (node >= 0 && node < Nodes::Count)
         m_pages[node]->accept();
 }
 
-bool TForm3::acceptEnabled(int node) const { return node >= 0 && node < Nodes::Count && m_pages[node]->acceptEnabled(); }
+bool SettingsWindow::acceptEnabled(int node) const { return node >= 0 && node < Nodes::Count && m_pages[node]->acceptEnabled(); }
 
-void TForm3::refreshDocumentInfo()
+void SettingsWindow::refreshDocumentInfo()
 {
     m_documentInfo->refreshFontFields();
     m_documentInfo->refreshFileHealth();
 }
 
-void TForm3::probelSetElsewhere(bool on) { m_misc->followProbel(on); }
+void SettingsWindow::probelSetElsewhere(bool on) { m_misc->followProbel(on); }
 
-void TForm3::FormDestroy()
+void SettingsWindow::runExitSteps()
 {
     {
         IniFile ini = m_context.settings.open();
@@ -280,47 +280,47 @@ void TForm3::FormDestroy()
         m_context.platform.clipboard.setText(QStringLiteral(" "));
 }
 
-bool TForm3::effects() const { return m_misc->effects(); }
-bool TForm3::saveShow() const { return m_general->saveShow(); }
-bool TForm3::sleepMode() const { return m_documentOptions->sleepMode(); }
-int TForm3::sleepAlphaBlendValue() const { return m_documentOptions->sleepAlphaBlendValue(); }
-int TForm3::sleepTime() const { return m_documentOptions->sleepTime(); }
-bool TForm3::trayClose() const { return m_tray->trayClose(); }
-void TForm3::setTrayClose(bool on) { m_tray->setTrayClose(on); }
-bool TForm3::trayMinimize() const { return m_tray->trayMinimize(); }
-bool TForm3::trayLeftClick() const { return m_tray->trayLeftClick(); }
-int TForm3::trayPlace() const { return m_tray->trayPlace(); }
-bool TForm3::loadDirectly() const { return m_documentOptions->loadDirectly(); }
-TForm3::DropMode TForm3::dropMode() const { return m_general->dropMode(); }
-int TForm3::enterStart() const { return m_general->enterStart(); }
-int TForm3::enterFinish() const { return m_general->enterFinish(); }
-QString TForm3::quickSaveDir() const { return m_saving->quickSaveDir(); }
-QString TForm3::buferSaveDir() const { return m_saving->buferSaveDir(); }
-QString TForm3::transSaveDir() const { return m_saving->transSaveDir(); }
-bool TForm3::clearClipboardAtExit() const { return m_misc->clearClipboardAtExit(); }
-bool TForm3::autoCopySelection() const { return m_misc->autoCopySelection(); }
-bool TForm3::probel() const { return m_misc->probel(); }
-QString TForm3::maxLengthText() const { return m_documentOptions->maxLengthText(); }
-void TForm3::setMaxLengthText(const QString &text) { m_documentOptions->setMaxLengthText(text); }
-void TForm3::fillEmptyMaxLength() { m_documentOptions->fillEmptyMaxLength(); }
-bool TForm3::soundClick() const { return m_sounds->soundClick(); }
-QString TForm3::soundClickFile() const { return m_sounds->soundClickFile(); }
-bool TForm3::soundExit() const { return m_sounds->soundExit(); }
-QString TForm3::soundExitFile() const { return m_sounds->soundExitFile(); }
-int TForm3::transparency() const { return m_view->transparency(); }
-bool TForm3::expert() const { return m_general->expert(); }
-bool TForm3::msWord() const { return m_saving->msWord(); }
-bool TForm3::autoSave() const { return m_saving->autoSave(); }
-int TForm3::autoSaveMinutes() const { return m_saving->autoSaveMinutes(); }
-int TForm3::autoSaveSeconds() const { return m_saving->autoSaveSeconds(); }
-int TForm3::hintTime() const { return m_general->hintTime(); }
-TForm3::HintMode TForm3::hintMode() const { return m_general->hintMode(); }
-bool TForm3::wordWrap() const { return m_documentOptions->wordWrap(); }
-bool TForm3::readOnly() const { return m_documentOptions->readOnly(); }
-bool TForm3::oneCopy() const { return m_misc->oneCopy(); }
-QString TForm3::autoTextName(int slot) const { return m_autotext->name(slot); }
-QString TForm3::autoTextContent(int slot) const { return m_autotext->content(slot); }
-void TForm3::counterChanged(const QString &key) { m_statistics->counterChanged(key); }
-QString TForm3::counter(const QString &key) const { return m_statistics->shown(key); }
-void TForm3::setUserLineVisible(bool visible) { m_programInfo->setUserLineVisible(visible); }
-bool TForm3::userLineVisible() const { return m_programInfo->userLineVisible(); }
+bool SettingsWindow::effects() const { return m_misc->effects(); }
+bool SettingsWindow::saveShow() const { return m_general->saveShow(); }
+bool SettingsWindow::sleepMode() const { return m_documentOptions->sleepMode(); }
+int SettingsWindow::sleepAlphaBlendValue() const { return m_documentOptions->sleepAlphaBlendValue(); }
+int SettingsWindow::sleepTime() const { return m_documentOptions->sleepTime(); }
+bool SettingsWindow::trayClose() const { return m_tray->trayClose(); }
+void SettingsWindow::setTrayClose(bool on) { m_tray->setTrayClose(on); }
+bool SettingsWindow::trayMinimize() const { return m_tray->trayMinimize(); }
+bool SettingsWindow::trayLeftClick() const { return m_tray->trayLeftClick(); }
+int SettingsWindow::trayPlace() const { return m_tray->trayPlace(); }
+bool SettingsWindow::loadDirectly() const { return m_documentOptions->loadDirectly(); }
+SettingsWindow::DropMode SettingsWindow::dropMode() const { return m_general->dropMode(); }
+int SettingsWindow::enterStart() const { return m_general->enterStart(); }
+int SettingsWindow::enterFinish() const { return m_general->enterFinish(); }
+QString SettingsWindow::quickSaveDir() const { return m_saving->quickSaveDir(); }
+QString SettingsWindow::buferSaveDir() const { return m_saving->buferSaveDir(); }
+QString SettingsWindow::transSaveDir() const { return m_saving->transSaveDir(); }
+bool SettingsWindow::clearClipboardAtExit() const { return m_misc->clearClipboardAtExit(); }
+bool SettingsWindow::autoCopySelection() const { return m_misc->autoCopySelection(); }
+bool SettingsWindow::probel() const { return m_misc->probel(); }
+QString SettingsWindow::maxLengthText() const { return m_documentOptions->maxLengthText(); }
+void SettingsWindow::setMaxLengthText(const QString &text) { m_documentOptions->setMaxLengthText(text); }
+void SettingsWindow::fillEmptyMaxLength() { m_documentOptions->fillEmptyMaxLength(); }
+bool SettingsWindow::soundClick() const { return m_sounds->soundClick(); }
+QString SettingsWindow::soundClickFile() const { return m_sounds->soundClickFile(); }
+bool SettingsWindow::soundExit() const { return m_sounds->soundExit(); }
+QString SettingsWindow::soundExitFile() const { return m_sounds->soundExitFile(); }
+int SettingsWindow::transparency() const { return m_view->transparency(); }
+bool SettingsWindow::expert() const { return m_general->expert(); }
+bool SettingsWindow::msWord() const { return m_saving->msWord(); }
+bool SettingsWindow::autoSave() const { return m_saving->autoSave(); }
+int SettingsWindow::autoSaveMinutes() const { return m_saving->autoSaveMinutes(); }
+int SettingsWindow::autoSaveSeconds() const { return m_saving->autoSaveSeconds(); }
+int SettingsWindow::hintTime() const { return m_general->hintTime(); }
+SettingsWindow::HintMode SettingsWindow::hintMode() const { return m_general->hintMode(); }
+bool SettingsWindow::wordWrap() const { return m_documentOptions->wordWrap(); }
+bool SettingsWindow::readOnly() const { return m_documentOptions->readOnly(); }
+bool SettingsWindow::oneCopy() const { return m_misc->oneCopy(); }
+QString SettingsWindow::autoTextName(int slot) const { return m_autotext->name(slot); }
+QString SettingsWindow::autoTextContent(int slot) const { return m_autotext->content(slot); }
+void SettingsWindow::counterChanged(const QString &key) { m_statistics->counterChanged(key); }
+QString SettingsWindow::counter(const QString &key) const { return m_statistics->shown(key); }
+void SettingsWindow::setUserLineVisible(bool visible) { m_programInfo->setUserLineVisible(visible); }
+bool SettingsWindow::userLineVisible() const { return m_programInfo->userLineVisible(); }

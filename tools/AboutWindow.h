@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm2`: the about box.
-class TForm2 : public FormWindow
+class AboutWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm2(AppContext &context)
+    explicit AboutWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form2"), QStringLiteral("О программе..."))
     {
     }

@@ -31,12 +31,12 @@ class ViewPage;
 // now, and is named after the key behind it. The pages live in
 // config/settings/; this class is the frame: the tree, the bottom bar and
 // the window's creation, showing, closing and destruction.
-class TForm3 : public FormWindow, public LiveOptions
+class SettingsWindow : public FormWindow, public LiveOptions
 {
     Q_OBJECT
 public:
-    explicit TForm3(AppContext &context);
-    ~TForm3() override;
+    explicit SettingsWindow(AppContext &context);
+    ~SettingsWindow() override;
 
     bool effects() const override;                        // Effects
     bool saveShow() const override;                       // SaveShow: no balloon after an autosave
@@ -101,7 +101,7 @@ public:
     // The formats window changed and stored "Пробел до...".
     void probelSetElsewhere(bool on) override;
 
-    void FormDestroy() override;
+    void runExitSteps() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -110,8 +110,8 @@ private:
     SettingsPage *createPage(int node);
     void createTree();
     void createBottomBar(class QBoxLayout *layout);
-    void FormCreate();
-    void FormShow();
+    void startUp();
+    void prepareToShow();
     void showNode(int node);
 
     QTreeWidget *m_tree = nullptr;

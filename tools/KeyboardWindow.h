@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm8`: the virtual keyboard.
-class TForm8 : public FormWindow
+class KeyboardWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm8(AppContext &context)
+    explicit KeyboardWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form8"), QStringLiteral("Виртуальная клавиатура"))
     {
     }

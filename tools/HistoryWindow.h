@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm7`: the version history.
-class TForm7 : public FormWindow
+class HistoryWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm7(AppContext &context)
+    explicit HistoryWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form7"), QStringLiteral("История версий"))
     {
     }

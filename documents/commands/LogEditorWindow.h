@@ -16,14 +16,14 @@ class QTabWidget;
 
 // `TForm12`, "Редактор логов": views, edits, clears and switches the three
 // operation logs. The rules live in LogKeeper; this window maps its controls.
-class TForm12 : public FormWindow
+class LogEditorWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm12(AppContext &context);
-    ~TForm12() override;
+    explicit LogEditorWindow(AppContext &context);
+    ~LogEditorWindow() override;
 
-    void FormDestroy() override;
+    void runExitSteps() override;
 
     LogKeeper &keeper() { return *m_keeper; }
     QPlainTextEdit *area(LogId log) const { return m_pages[int(log)].area; }

@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm16`: the update check.
-class TForm16 : public FormWindow
+class UpdateWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm16(AppContext &context)
+    explicit UpdateWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form16"), QStringLiteral("Обновление..."))
     {
     }

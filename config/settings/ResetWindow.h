@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm4`: the confirmation window of the reset to defaults.
-class TForm4 : public FormWindow
+class ResetWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm4(AppContext &context)
+    explicit ResetWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form4"), QStringLiteral("Внимание!"))
     {
     }

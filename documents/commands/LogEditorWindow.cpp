@@ -1,4 +1,4 @@
-#include "documents/commands/LogEditorForm.h"
+#include "documents/commands/LogEditorWindow.h"
 
 #include "base/AppContext.h"
 #include "ui/TextAreaMenu.h"
@@ -86,7 +86,7 @@ void setLineColor(QLabel *label, bool found)
 
 } // namespace
 
-TForm12::TForm12(AppContext &context) : FormWindow(context, QStringLiteral("Form12"), QStringLiteral("Редактор логов"))
+LogEditorWindow::LogEditorWindow(AppContext &context) : FormWindow(context, QStringLiteral("Form12"), QStringLiteral("Редактор логов"))
 {
     resize(560, 440);
 
@@ -132,9 +132,9 @@ TForm12::TForm12(AppContext &context) : FormWindow(context, QStringLiteral("Form
     });
 }
 
-TForm12::~TForm12() = default;
+LogEditorWindow::~LogEditorWindow() = default;
 
-QWidget *TForm12::createLogPage(LogId log)
+QWidget *LogEditorWindow::createLogPage(LogId log)
 {
     const int number = int(log) + 1;
     auto *widget = new QWidget(m_tabs);
@@ -184,7 +184,7 @@ QWidget *TForm12::createLogPage(LogId log)
     return widget;
 }
 
-QWidget *TForm12::createInformationPage()
+QWidget *LogEditorWindow::createInformationPage()
 {
     auto *widget = new QWidget(m_tabs);
     widget->setObjectName(QStringLiteral("informationPage"));
@@ -210,7 +210,7 @@ QWidget *TForm12::createInformationPage()
 
     QPushButton *refresh = button(QStringLiteral("Обновить"), QStringLiteral("informationRefreshButton"), widget);
     refresh->setToolTip(QStringLiteral("Обновить данные группы (для точности информации)"));
-    connect(refresh, &QPushButton::clicked, this, &TForm12::refreshInformation);
+    connect(refresh, &QPushButton::clicked, this, &LogEditorWindow::refreshInformation);
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(refresh);
@@ -218,7 +218,7 @@ QWidget *TForm12::createInformationPage()
     return widget;
 }
 
-void TForm12::updateButtons()
+void LogEditorWindow::updateButtons()
 {
     for (LogId log : kAllLogs) {
         const bool enabled = m_keeper->buttonsEnabled(log);
@@ -230,7 +230,7 @@ void TForm12::updateButtons()
     m_clearAll->setEnabled(m_keeper->clearAllEnabled());
 }
 
-void TForm12::refreshInformation()
+void LogEditorWindow::refreshInformation()
 {
     const QList<LogKeeper::FileLine> files = m_keeper->fileLines();
     for (qsizetype k = 0; k < files.size() && k < m_fileLines.size(); ++k) {
@@ -242,7 +242,7 @@ void TForm12::refreshInformation()
         m_countLines[k]->setText(counts[k]);
 }
 
-void TForm12::showEvent(QShowEvent *event)
+void LogEditorWindow::showEvent(QShowEvent *event)
 {
     FormWindow::showEvent(event);
     // Coming back from minimised is no new showing.
@@ -252,7 +252,7 @@ void TForm12::showEvent(QShowEvent *event)
     }
 }
 
-void TForm12::reject()
+void LogEditorWindow::reject()
 {
     // Escape closes the window the way "Вернуться" does, with its steps.
     if (m_closing)
@@ -261,7 +261,7 @@ void TForm12::reject()
         close();
 }
 
-void TForm12::closeEvent(QCloseEvent *event)
+void LogEditorWindow::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
     if (isVisible())
@@ -270,7 +270,7 @@ void TForm12::closeEvent(QCloseEvent *event)
     m_closing = false;
 }
 
-void TForm12::FormDestroy()
+void LogEditorWindow::runExitSteps()
 {
     {
         IniFile ini = m_context.settings.open();

@@ -3,11 +3,11 @@
 #include "base/FormWindow.h"
 
 // `TForm11`: the floating window that stands in for the hidden main window.
-class TForm11 : public FormWindow
+class FloatingWindow : public FormWindow
 {
     Q_OBJECT
 public:
-    explicit TForm11(AppContext &context)
+    explicit FloatingWindow(AppContext &context)
         : FormWindow(context, QStringLiteral("Form11"), QStringLiteral("Плавующее окошко"))
     {
     }

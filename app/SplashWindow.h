@@ -7,11 +7,11 @@ class QLabel;
 class QProgressBar;
 
 // `TSplashForm`: shown while the eighteen windows are created.
-class TSplashForm : public QWidget
+class SplashWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TSplashForm(const QDate &today);
+    explicit SplashWindow(const QDate &today);
 
     void setProgress(int position);
     int progress() const;
