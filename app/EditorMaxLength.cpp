@@ -33,7 +33,10 @@ void EditorMaxLength::setLimitText(const QString &text)
     m_limit = ok && value > 0 ? value : 0;
 }
 
-int EditorMaxLength::length() const { return m_editor->document()->characterCount() - 1; }
+int EditorMaxLength::length() const
+{
+    return m_editor->document()->characterCount() - 1;
+}
 
 bool EditorMaxLength::eventFilter(QObject *watched, QEvent *event)
 {

@@ -13,7 +13,10 @@ HiddenPhrase::HiddenPhrase(QTextEdit *editor, std::function<void(bool)> showUser
     connect(editor, &QTextEdit::textChanged, this, [this] { m_changed = true; });
 }
 
-bool HiddenPhrase::isTyping() const { return m_typer->isTyping(); }
+bool HiddenPhrase::isTyping() const
+{
+    return m_typer->isTyping();
+}
 
 void HiddenPhrase::check()
 {

@@ -3,9 +3,15 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 
-InsertKey::InsertKey(QTextEdit *editor) : QObject(editor), m_editor(editor) { editor->installEventFilter(this); }
+InsertKey::InsertKey(QTextEdit *editor) : QObject(editor), m_editor(editor)
+{
+    editor->installEventFilter(this);
+}
 
-bool InsertKey::replacing() const { return m_held || m_editor->overwriteMode(); }
+bool InsertKey::replacing() const
+{
+    return m_held || m_editor->overwriteMode();
+}
 
 bool InsertKey::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,19 +1,19 @@
 #include "app/MainWindow.h"
 
-#include "base/AppContext.h"
-#include "base/Forms.h"
 #include "app/HiddenPhrase.h"
 #include "app/MainWindowTimers.h"
+#include "base/AppContext.h"
 #include "base/CommandBuilder.h"
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
+#include "base/Forms.h"
 #include "base/LiveOptions.h"
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
+#include "documents/WindowTitle.h"
 #include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
-#include "documents/WindowTitle.h"
 #include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
 #include "ui/WindowLook.h"
@@ -31,8 +31,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(AppContext &context)
-    : m_context(context), m_handOver(context.folder.settingsPath())
+MainWindow::MainWindow(AppContext &context) : m_context(context), m_handOver(context.folder.settingsPath())
 {
     m_context.mainWindow = this;
     setObjectName(QStringLiteral("Form1"));
@@ -71,9 +70,15 @@ MainWindow::~MainWindow()
         m_context.commands = nullptr;
 }
 
-QAction *MainWindow::action(const QString &name) const { return findChild<QAction *>(name); }
+QAction *MainWindow::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
 
-QTimer *MainWindow::timer(int number) const { return number >= 1 && number <= 4 ? m_timers[number - 1] : nullptr; }
+QTimer *MainWindow::timer(int number) const
+{
+    return number >= 1 && number <= 4 ? m_timers[number - 1] : nullptr;
+}
 
 void MainWindow::createMenus()
 {
@@ -86,8 +91,8 @@ void MainWindow::createMenus()
     r.bind("N7", [this] { m_commands->open(); });
     r.bind("N8", [this] { m_commands->save(); });
     r.bind("N9", [this] { m_commands->saveAs(); });
-    m_recentMenu = new RecentFilesMenu(r, m_recent, *m_document, *m_commands, m_context.settings,
-                                       m_context.platform.dialogs);
+    m_recentMenu =
+        new RecentFilesMenu(r, m_recent, *m_document, *m_commands, m_context.settings, m_context.platform.dialogs);
     r.bindToggled("N50", [this](bool on) { m_document->setReadOnly(on); });
     r.bind("N16", this, &QWidget::close);
     // It shows the shortcut of N16 but leaves the key to N16: two window-wide
@@ -98,9 +103,9 @@ void MainWindow::createMenus()
     // The editor's own operations, until the clipboard commands take them over.
     QTextEdit *edit = m_document->richEdit();
     const std::pair<const char *, void (QTextEdit::*)()> editorOps[] = {
-        {"N23", &QTextEdit::undo},  {"N36", &QTextEdit::undo},  {"N25", &QTextEdit::cut},
-        {"N38", &QTextEdit::cut},   {"N26", &QTextEdit::copy},  {"N39", &QTextEdit::copy},
-        {"N27", &QTextEdit::paste}, {"N40", &QTextEdit::paste}, {"N30", &QTextEdit::selectAll},
+        {"N23", &QTextEdit::undo},      {"N36", &QTextEdit::undo},  {"N25", &QTextEdit::cut},
+        {"N38", &QTextEdit::cut},       {"N26", &QTextEdit::copy},  {"N39", &QTextEdit::copy},
+        {"N27", &QTextEdit::paste},     {"N40", &QTextEdit::paste}, {"N30", &QTextEdit::selectAll},
         {"N43", &QTextEdit::selectAll},
     };
     for (const auto &[id, op] : editorOps)
@@ -232,8 +237,8 @@ void MainWindow::applySettings()
 {
     const ViewSwitches &v = m_settings.view;
     const std::pair<const char *, bool> checks[] = {
-        {"N50", v.readOnly},     {"N51", v.stayOnTop},      {"N19", v.hint},         {"N226", v.info},
-        {"N20", v.perenos},      {"N229", v.toolBar},       {"N231", v.toolBarFile}, {"N232", v.toolBarEdit},
+        {"N50", v.readOnly},       {"N51", v.stayOnTop},    {"N19", v.hint},           {"N226", v.info},
+        {"N20", v.perenos},        {"N229", v.toolBar},     {"N231", v.toolBarFile},   {"N232", v.toolBarEdit},
         {"N233", v.toolBarFormat}, {"N234", v.toolBarView}, {"N159", v.plainTextTrue}, {"N160", v.plainTextFalse},
     };
     for (const auto &[name, on] : checks) {
@@ -310,11 +315,20 @@ void MainWindow::handOver(const QString &path)
     m_commands->openHandedOver(path);
 }
 
-void MainWindow::setDocumentTitle(const QString &title) { setWindowTitle(title); }
+void MainWindow::setDocumentTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
 
-void MainWindow::addRecentFile(const QString &path) { m_recentMenu->add(path); }
+void MainWindow::addRecentFile(const QString &path)
+{
+    m_recentMenu->add(path);
+}
 
-void MainWindow::showBalloon(const QString &title, const QString &text) { m_timerDuties->showBalloon(title, text); }
+void MainWindow::showBalloon(const QString &title, const QString &text)
+{
+    m_timerDuties->showBalloon(title, text);
+}
 
 void MainWindow::startAutoSave()
 {
@@ -322,7 +336,10 @@ void MainWindow::startAutoSave()
         m_timers[1]->start();
 }
 
-void MainWindow::stopAutoSave() { m_timers[1]->stop(); }
+void MainWindow::stopAutoSave()
+{
+    m_timers[1]->stop();
+}
 
 DocumentOptions MainWindow::documentOptions() const
 {
@@ -389,7 +406,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         hideToTray();
         return;
     }
-    const QString sound = settings ? settings->soundExitFile() : m_context.folder.path(QStringLiteral("Sound/Exit.wav"));
+    const QString sound =
+        settings ? settings->soundExitFile() : m_context.folder.path(QStringLiteral("Sound/Exit.wav"));
     if (m_document->isModified()) {
         if (m_commands->askSaveFixed() == MessageAnswer::Cancel) {
             event->ignore();

@@ -104,7 +104,7 @@ struct ExitState
     RecentFiles recent;
     bool gradient = false;
     bool flatMenu = false;
-    bool play11 = true;  // N166 visible
+    bool play11 = true;      // N166 visible
     bool normalState = true; // neither minimised nor maximised
 };
 

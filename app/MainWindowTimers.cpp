@@ -1,6 +1,5 @@
 #include "app/MainWindowTimers.h"
 
-#include "base/AppContext.h"
 #include "app/EditorMaxLength.h"
 #include "app/HiddenPhrase.h"
 #include "app/InsertKey.h"
@@ -10,6 +9,7 @@
 #include "app/SleepMode.h"
 #include "app/StatusPanels.h"
 #include "app/TickPacer.h"
+#include "base/AppContext.h"
 #include "base/LiveOptions.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
@@ -52,7 +52,10 @@ MainWindowTimers::MainWindowTimers(QMainWindow *window, Document &document, Docu
 
 MainWindowTimers::~MainWindowTimers() = default;
 
-void MainWindowTimers::start() { m_pacer->start(); }
+void MainWindowTimers::start()
+{
+    m_pacer->start();
+}
 
 void MainWindowTimers::stop()
 {

@@ -44,7 +44,7 @@ public:
 
     // `Timer1`'s steps 1 to 5.
     void everyTick();
-    void autoSaveTick(); // autosave
+    void autoSaveTick();  // autosave
     void removeBalloon(); // the balloon goes
 
     // A tray balloon (information icon, 10 seconds) that `Timer3` removes.

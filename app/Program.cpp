@@ -1,10 +1,10 @@
 #include "app/Program.h"
 
-#include "base/AppContext.h"
 #include "app/FloatingWindow.h"
 #include "app/MainWindow.h"
 #include "app/SessionEnd.h"
 #include "app/SplashWindow.h"
+#include "base/AppContext.h"
 #include "config/settings/ResetWindow.h"
 #include "config/settings/SettingsWindow.h"
 #include "documents/commands/LogEditorWindow.h"
@@ -32,9 +32,14 @@ constexpr int kExitSoundWaitMs = 1000;
 
 } // namespace
 
-Program::Program(AppContext &context) : m_context(context) {}
+Program::Program(AppContext &context) : m_context(context)
+{
+}
 
-Forms &Program::forms() { return m_context.forms; }
+Forms &Program::forms()
+{
+    return m_context.forms;
+}
 
 Program::~Program()
 {

@@ -20,8 +20,8 @@ void onSignal(int)
     const int savedErrno = errno;
     const char byte = 1;
     // Only async-signal-safe calls here; a full pipe already holds a wake-up.
-    if (g_writeFd >= 0)
-        [[maybe_unused]] const ssize_t n = ::write(g_writeFd, &byte, 1);
+    if (g_writeFd >= 0) [[maybe_unused]]
+        const ssize_t n = ::write(g_writeFd, &byte, 1);
     errno = savedErrno;
 }
 
@@ -38,7 +38,9 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
             announce();
         });
         g_writeFd = m_fds[0];
-        struct sigaction action{};
+        struct sigaction action
+        {
+        };
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

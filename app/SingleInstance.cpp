@@ -19,11 +19,15 @@ bool claimFirstCopy(InstanceLock &lock, IniFile &ini, const QStringList &argumen
     return false;
 }
 
-HandOverPoll::HandOverPoll(QString settingsPath) : m_path(QFile::encodeName(settingsPath)) {}
+HandOverPoll::HandOverPoll(QString settingsPath) : m_path(QFile::encodeName(settingsPath))
+{
+}
 
 bool HandOverPoll::fileChanged()
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     Stamp now;
     if (::stat(m_path.constData(), &st) == 0)
         now = Stamp{quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};

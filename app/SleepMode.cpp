@@ -29,8 +29,8 @@ void SleepMode::checkMouse(const QPoint &global)
     const QRect frame = m_window->frameGeometry();
     const int left = frame.x();
     const int top = frame.y();
-    const bool outside = global.x() > left + frame.width() || global.x() < left || global.y() > top + frame.height()
-                         || global.y() < top;
+    const bool outside =
+        global.x() > left + frame.width() || global.x() < left || global.y() > top + frame.height() || global.y() < top;
     if (outside && !m_timer4->isActive())
         m_timer4->start();
 }

@@ -12,7 +12,7 @@ class QWidget;
 // The settings the sleep mode follows, asked for at the moment they matter.
 struct SleepOptions
 {
-    bool sleep = false;  // "Использовать спящий режим"
+    bool sleep = false;   // "Использовать спящий режим"
     int sleepAlpha = 150; // opacity while asleep
     int normalAlpha = 255;
 };

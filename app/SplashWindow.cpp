@@ -61,9 +61,15 @@ void SplashWindow::setProgress(int position)
     m_progress->repaint();
 }
 
-int SplashWindow::progress() const { return m_progress->value(); }
+int SplashWindow::progress() const
+{
+    return m_progress->value();
+}
 
-bool SplashWindow::birthdayShown() const { return !m_birthday->isHidden(); }
+bool SplashWindow::birthdayShown() const
+{
+    return !m_birthday->isHidden();
+}
 
 void SplashWindow::fadeAway()
 {

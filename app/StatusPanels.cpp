@@ -10,15 +10,30 @@
 
 namespace StatusTexts {
 
-QString date(const QDate &date) { return QStringLiteral("Дата: ") + RegionalFormats::shortDate(date); }
+QString date(const QDate &date)
+{
+    return QStringLiteral("Дата: ") + RegionalFormats::shortDate(date);
+}
 
-QString time(const QTime &time) { return QStringLiteral("Время: ") + RegionalFormats::longTime(time); }
+QString time(const QTime &time)
+{
+    return QStringLiteral("Время: ") + RegionalFormats::longTime(time);
+}
 
-QString modified(bool modified) { return modified ? QStringLiteral("Изменён") : QString(); }
+QString modified(bool modified)
+{
+    return modified ? QStringLiteral("Изменён") : QString();
+}
 
-QString insertMode(bool replace) { return replace ? QStringLiteral("Замена") : QStringLiteral("Вставка"); }
+QString insertMode(bool replace)
+{
+    return replace ? QStringLiteral("Замена") : QStringLiteral("Вставка");
+}
 
-QString caret(int line, int column) { return QString::number(line + 1) + QLatin1Char(':') + QString::number(column + 1); }
+QString caret(int line, int column)
+{
+    return QString::number(line + 1) + QLatin1Char(':') + QString::number(column + 1);
+}
 
 } // namespace StatusTexts
 

@@ -44,7 +44,10 @@ void TickPacer::stop()
     m_beat->stop();
 }
 
-bool TickPacer::resting() const { return m_running && !m_fast->isActive(); }
+bool TickPacer::resting() const
+{
+    return m_running && !m_fast->isActive();
+}
 
 void TickPacer::activity()
 {

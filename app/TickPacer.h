@@ -21,8 +21,8 @@ public:
     static constexpr int DefaultRestAfterMs = 500;
     static constexpr int DefaultBeatMs = 250;
 
-    TickPacer(QTimer *timer1, std::function<void()> tick, QObject *parent = nullptr, int restAfterMs = DefaultRestAfterMs,
-              int beatMs = DefaultBeatMs);
+    TickPacer(QTimer *timer1, std::function<void()> tick, QObject *parent = nullptr,
+              int restAfterMs = DefaultRestAfterMs, int beatMs = DefaultBeatMs);
     ~TickPacer() override;
 
     void start();

@@ -1,6 +1,6 @@
-#include "base/AppContext.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"
+#include "base/AppContext.h"
 #include "base/IconTheme.h"
 #include "ui/QtPlatform.h"
 #include "ui/QtTranslations.h"

@@ -125,15 +125,22 @@ std::span<const ToolButton> toolBar(int number)
     return buttons;
 }
 
-QString toolBarName(int number) { return QStringLiteral("ToolBar") + QString::number(number); }
+QString toolBarName(int number)
+{
+    return QStringLiteral("ToolBar") + QString::number(number);
+}
 
 QString toolBarTitle(int number)
 {
     switch (number) {
-    case 1: return QStringLiteral("Файл");
-    case 2: return QStringLiteral("Правка");
-    case 3: return QStringLiteral("Формат");
-    case 4: return QStringLiteral("Вид, Утилиты, Справка");
+    case 1:
+        return QStringLiteral("Файл");
+    case 2:
+        return QStringLiteral("Правка");
+    case 3:
+        return QStringLiteral("Формат");
+    case 4:
+        return QStringLiteral("Вид, Утилиты, Справка");
     }
     return QString();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QAnyStringView>
+#include <QString>
 
 #include <span>
 
@@ -25,7 +25,7 @@ std::span<const char *const> menuIds();
 
 struct ToolButton
 {
-    const char *id;            // a command, a submenu (drop-down) or Separator
+    const char *id;              // a command, a submenu (drop-down) or Separator
     const char *click = nullptr; // a drop-down button whose own click runs this command
 };
 
@@ -35,6 +35,9 @@ std::span<const ToolButton> toolBar(int number);
 QString toolBarName(int number); // "ToolBar<number>"
 QString toolBarTitle(int number);
 
-inline bool isSeparator(const char *id) { return id[0] == '-' && id[1] == '\0'; }
+inline bool isSeparator(const char *id)
+{
+    return id[0] == '-' && id[1] == '\0';
+}
 
 } // namespace CommandLayout

@@ -70,4 +70,3 @@ private:
     QSet<QString> m_bound;
     QStringList m_unknown;
 };
-

@@ -319,9 +319,15 @@ const QHash<QString, const Row *> &index()
 
 } // namespace
 
-std::span<const Row> rows() { return kRows; }
+std::span<const Row> rows()
+{
+    return kRows;
+}
 
-const Row *find(QAnyStringView id) { return index().value(id.toString()); }
+const Row *find(QAnyStringView id)
+{
+    return index().value(id.toString());
+}
 
 const Row *hotRow(int number)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QAnyStringView>
+#include <QString>
 
 #include <span>
 
@@ -22,13 +22,13 @@ struct Row
 {
     const char *id;
     const char16_t *caption;
-    const char16_t *hint;      // the status tip; empty where the design gives none
-    int hot;                   // [Hot] Hot<n>, 1..107; 0 when the user cannot reassign it
-    int mainDefault;           // the shortcut code the main window gives by default
-    int pageDefault;           // the hot-key page's default; differs only for "Вниз"
+    const char16_t *hint; // the status tip; empty where the design gives none
+    int hot;              // [Hot] Hot<n>, 1..107; 0 when the user cannot reassign it
+    int mainDefault;      // the shortcut code the main window gives by default
+    int pageDefault;      // the hot-key page's default; differs only for "Вниз"
     unsigned flags;
-    const char *icon;          // a freedesktop icon name, or nullptr
-    const char16_t *hotLabel;  // the hot-key page's label of the command
+    const char *icon;         // a freedesktop icon name, or nullptr
+    const char16_t *hotLabel; // the hot-key page's label of the command
 };
 
 constexpr int HotCount = 107;
@@ -39,8 +39,17 @@ const Row *find(QAnyStringView id);
 // The row of [Hot] Hot<number>; nullptr outside 1..107.
 const Row *hotRow(int number);
 
-inline QString idOf(const Row &row) { return QLatin1String(row.id); }
-inline QString captionOf(const Row &row) { return QString::fromUtf16(row.caption); }
-inline QString hintOf(const Row &row) { return QString::fromUtf16(row.hint); }
+inline QString idOf(const Row &row)
+{
+    return QLatin1String(row.id);
+}
+inline QString captionOf(const Row &row)
+{
+    return QString::fromUtf16(row.caption);
+}
+inline QString hintOf(const Row &row)
+{
+    return QString::fromUtf16(row.hint);
+}
 
 } // namespace CommandTable

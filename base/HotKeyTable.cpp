@@ -23,6 +23,9 @@ int mainWindowDefault(int number)
     return row ? row->mainDefault : 0;
 }
 
-QString key(int number) { return Keys::hot(number).name; }
+QString key(int number)
+{
+    return Keys::hot(number).name;
+}
 
 } // namespace HotKeyTable

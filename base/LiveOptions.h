@@ -13,26 +13,26 @@ public:
 
     virtual ~LiveOptions() = default;
 
-    virtual bool effects() const = 0;                 // Effects
-    virtual bool saveShow() const = 0;                // SaveShow: no balloon after an autosave
-    virtual bool sleepMode() const = 0;               // Sleep
-    virtual int sleepAlphaBlendValue() const = 0;     // SleepAlphaBlendValue
-    virtual int sleepTime() const = 0;                // SleepTime, ms
-    virtual bool trayClose() const = 0;               // [Tray] TrayClose
-    virtual void setTrayClose(bool on) = 0;           // the tray menu's "Выход" turns it off
-    virtual bool trayMinimize() const = 0;            // [Tray] Tray
-    virtual bool trayLeftClick() const = 0;           // [Tray] Left
-    virtual int trayPlace() const = 0;                // 1..3: [Tray] Visible1..Visible3
-    virtual bool loadDirectly() const = 0;            // OpenInR ("Напрямую")
-    virtual DropMode dropMode() const = 0;            // "Drag and Drop ..."
-    virtual int enterStart() const = 0;               // EnterStart
-    virtual int enterFinish() const = 0;              // EnterFinish
-    virtual QString quickSaveDir() const = 0;         // QuickSaveDir, ends with "/"
-    virtual QString buferSaveDir() const = 0;         // BuferSaveDir, ends with "/"
-    virtual QString transSaveDir() const = 0;         // TransSaveDir, ends with "/"
-    virtual bool clearClipboardAtExit() const = 0;    // Bufer
-    virtual bool autoCopySelection() const = 0;       // Bufer2
-    virtual bool probel() const = 0;                  // Probel
+    virtual bool effects() const = 0;              // Effects
+    virtual bool saveShow() const = 0;             // SaveShow: no balloon after an autosave
+    virtual bool sleepMode() const = 0;            // Sleep
+    virtual int sleepAlphaBlendValue() const = 0;  // SleepAlphaBlendValue
+    virtual int sleepTime() const = 0;             // SleepTime, ms
+    virtual bool trayClose() const = 0;            // [Tray] TrayClose
+    virtual void setTrayClose(bool on) = 0;        // the tray menu's "Выход" turns it off
+    virtual bool trayMinimize() const = 0;         // [Tray] Tray
+    virtual bool trayLeftClick() const = 0;        // [Tray] Left
+    virtual int trayPlace() const = 0;             // 1..3: [Tray] Visible1..Visible3
+    virtual bool loadDirectly() const = 0;         // OpenInR ("Напрямую")
+    virtual DropMode dropMode() const = 0;         // "Drag and Drop ..."
+    virtual int enterStart() const = 0;            // EnterStart
+    virtual int enterFinish() const = 0;           // EnterFinish
+    virtual QString quickSaveDir() const = 0;      // QuickSaveDir, ends with "/"
+    virtual QString buferSaveDir() const = 0;      // BuferSaveDir, ends with "/"
+    virtual QString transSaveDir() const = 0;      // TransSaveDir, ends with "/"
+    virtual bool clearClipboardAtExit() const = 0; // Bufer
+    virtual bool autoCopySelection() const = 0;    // Bufer2
+    virtual bool probel() const = 0;               // Probel
     // MaxLength: the field's text, "0" when it was left empty.
     virtual QString maxLengthText() const = 0;
     virtual void setMaxLengthText(const QString &text) = 0;

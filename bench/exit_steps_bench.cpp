@@ -4,9 +4,9 @@
 // destroy step in turn, as at the end of a run. Target: well under 100 ms.
 // bench/run_exit_steps_bench.sh builds and runs it.
 
-#include "base/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "base/AppContext.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>

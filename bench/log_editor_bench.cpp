@@ -50,7 +50,10 @@ void writeLog(const QString &path, qint64 bytes)
         file.write(block);
 }
 
-double seconds(QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
+double seconds(QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
 
 // Until the window has been painted and its event queue is empty.
 void settle(QWidget &window)

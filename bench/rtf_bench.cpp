@@ -41,10 +41,11 @@ private:
 };
 
 const char *const kWords[] = {
-    "документ", "редактор", "строка", "абзац", "шрифт", "текст", "файл", "сохранение", "ёлка", "съёмка",
-    "подчёркнутый", "Заявление", "директору", "отпуск", "декабря", "включительно", "приложения", "график",
-    "служебная", "записка", "подпись", "итого", "и", "в", "на", "с", "по", "2026", "№", "—", "«кавычки»",
-    "Lettrix", "RTF",
+    "документ",   "редактор", "строка",       "абзац",     "шрифт",     "текст",  "файл",      "сохранение",
+    "ёлка",       "съёмка",   "подчёркнутый", "Заявление", "директору", "отпуск", "декабря",   "включительно",
+    "приложения", "график",   "служебная",    "записка",   "подпись",   "итого",  "и",         "в",
+    "на",         "с",        "по",           "2026",      "№",         "—",      "«кавычки»", "Lettrix",
+    "RTF",
 };
 
 // A word as rich edit writes it: Windows-1251 bytes above ASCII as \'hh.
@@ -70,11 +71,10 @@ QByteArray generateRtf(qsizetype bytes)
     std::vector<QByteArray> words;
     for (const char *w : kWords)
         words.push_back(rtfWord(w));
-    static const char *const kToggles[] = {"\\b ",   "\\b0 ",  "\\i ",  "\\i0 ", "\\ul ", "\\ulnone ",
-                                           "\\cf1 ", "\\cf0 ", "\\fs28 ", "\\fs20 ", "\\f1 ", "\\f0 ",
-                                           "\\strike ", "\\strike0 "};
-    static const char *const kExtras[] = {"\\u960?", "\\emdash ", "\\line ", "\\tab ", "\\ldblquote ",
-                                          "\\u8364?", "\\~"};
+    static const char *const kToggles[] = {"\\b ",   "\\b0 ",   "\\i ",    "\\i0 ", "\\ul ", "\\ulnone ", "\\cf1 ",
+                                           "\\cf0 ", "\\fs28 ", "\\fs20 ", "\\f1 ", "\\f0 ", "\\strike ", "\\strike0 "};
+    static const char *const kExtras[] = {"\\u960?",      "\\emdash ", "\\line ", "\\tab ",
+                                          "\\ldblquote ", "\\u8364?",  "\\~"};
     static const char *const kParagraphs[] = {"\\pard ", "\\pard\\qj\\fi567 ", "\\pard\\qc ", "\\pard\\qr ",
                                               "\\pard\\li720\\ri360 "};
     Lcg random;

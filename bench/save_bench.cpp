@@ -3,11 +3,12 @@
 // into the real main window, one character typed, then Ctrl+S and an
 // autosave tick. A 1 ms timer runs throughout; the longest gap between two of
 // its ticks is the stall (target: under 100 ms). Also the time until each
-// command returned, and the 20 MB load directly and through `Memo1`. Usage: save_bench [plain MB] [formatted MB] (20 and 8).
+// command returned, and the 20 MB load directly and through `Memo1`. Usage: save_bench [plain MB] [formatted MB] (20
+// and 8).
 
-#include "base/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "base/AppContext.h"
 #include "config/TextCodec.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"

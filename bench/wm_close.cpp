@@ -55,9 +55,9 @@ int main(int argc, char **argv)
     if (!w)
         return 1;
     const auto nowMs = [] {
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
     };
     std::printf("%lld\n", nowMs());
     XEvent e;

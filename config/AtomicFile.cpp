@@ -14,9 +14,15 @@
 
 namespace {
 
-QString quoted(const QString &text) { return QStringLiteral("\"") + text + QStringLiteral("\""); }
+QString quoted(const QString &text)
+{
+    return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
 
-QString folderOf(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absolutePath()); }
+QString folderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
 
 } // namespace
 
@@ -25,8 +31,8 @@ QString describeWriteError(int error, const QString &path)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Нет прав доступа: запись в этот файл или в папку ") + quoted(folderOf(path))
-               + QStringLiteral(" запрещена.");
+        return QStringLiteral("Нет прав доступа: запись в этот файл или в папку ") + quoted(folderOf(path)) +
+               QStringLiteral(" запрещена.");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Папка ") + quoted(folderOf(path)) + QStringLiteral(" не найдена.");
@@ -43,7 +49,9 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
         return describeWriteError(EISDIR, path);
     // Keep the rights of the file being replaced; a new file gets the usual ones.
     mode_t mode = 0644;
-    struct stat st{};
+    struct stat st
+    {
+    };
     const QByteArray nativePath = QFile::encodeName(target.absoluteFilePath());
     if (::stat(nativePath.constData(), &st) == 0) {
         mode = st.st_mode & 07777;
@@ -52,8 +60,8 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
             return describeWriteError(errno, path);
     }
 
-    QByteArray temp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                        + QStringLiteral(".XXXXXX"));
+    QByteArray temp =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return describeWriteError(errno, path);

@@ -17,7 +17,10 @@
 
 namespace {
 
-QByteArray trimmedBytes(QByteArrayView line) { return line.trimmed().toByteArray(); }
+QByteArray trimmedBytes(QByteArrayView line)
+{
+    return line.trimmed().toByteArray();
+}
 
 bool isSectionLine(const QByteArray &raw, QByteArray *name)
 {
@@ -55,13 +58,18 @@ int hexDigit(char16_t c)
     return -1;
 }
 
-char16_t unitAt(QByteArrayView text, qsizetype i) { return uchar(text[i]); }
-char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
 
 // The code point of an escape body ("E9;") at the start of `text`, and the
 // body's length with the ";"; 0 when `text` does not start with one.
-template<typename Text>
-qsizetype escapeBody(Text text, char32_t *codePoint)
+template <typename Text> qsizetype escapeBody(Text text, char32_t *codePoint)
 {
     char32_t value = 0;
     qsizetype i = 0;
@@ -187,28 +195,28 @@ QString IniFile::decodeValue(QByteArrayView stored)
     return out;
 }
 
-IniFile::IniFile(QString path, IniWriteObserver observer)
-    : m_path(std::move(path)), m_observer(std::move(observer))
+IniFile::IniFile(QString path, IniWriteObserver observer) : m_path(std::move(path)), m_observer(std::move(observer))
 {
 }
 
 IniFile::IniFile(IniFile &&other) noexcept
-    : m_path(std::move(other.m_path)),
-      m_observer(std::move(other.m_observer)),
-      m_pending(std::move(other.m_pending)),
-      m_lines(std::move(other.m_lines)),
-      m_loaded(other.m_loaded),
-      m_stamp(other.m_stamp)
+    : m_path(std::move(other.m_path)), m_observer(std::move(other.m_observer)), m_pending(std::move(other.m_pending)),
+      m_lines(std::move(other.m_lines)), m_loaded(other.m_loaded), m_stamp(other.m_stamp)
 {
     other.m_pending.clear();
     other.m_loaded = false;
 }
 
-IniFile::~IniFile() { commit(); }
+IniFile::~IniFile()
+{
+    commit();
+}
 
 IniFile::Stamp IniFile::stampOnDisk() const
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
         return {};
     return Stamp{quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
@@ -435,7 +443,10 @@ bool IniFile::replace(const std::function<void()> &underLock)
     return error.isEmpty();
 }
 
-bool IniFile::read(const Keys::Bool &key, bool def) const { return readBool(key.section, key.name, def); }
+bool IniFile::read(const Keys::Bool &key, bool def) const
+{
+    return readBool(key.section, key.name, def);
+}
 
 int IniFile::read(const Keys::Integer &key, int def) const
 {
@@ -462,21 +473,45 @@ QString IniFile::read(const Keys::Time &key, const QString &def) const
     return readString(key.section, key.name, def);
 }
 
-int IniFile::read(const Keys::Shortcut &key, int def) const { return readInteger(key.section, key.name, def); }
+int IniFile::read(const Keys::Shortcut &key, int def) const
+{
+    return readInteger(key.section, key.name, def);
+}
 
-void IniFile::write(const Keys::Bool &key, bool value) { writeBool(key.section, key.name, value); }
+void IniFile::write(const Keys::Bool &key, bool value)
+{
+    writeBool(key.section, key.name, value);
+}
 
-void IniFile::write(const Keys::Integer &key, int value) { writeInteger(key.section, key.name, value); }
+void IniFile::write(const Keys::Integer &key, int value)
+{
+    writeInteger(key.section, key.name, value);
+}
 
-void IniFile::write(const Keys::Text &key, const QString &value) { writeString(key.section, key.name, value); }
+void IniFile::write(const Keys::Text &key, const QString &value)
+{
+    writeString(key.section, key.name, value);
+}
 
-void IniFile::write(const Keys::Counter &key, int value) { writeString(key.section, key.name, QString::number(value)); }
+void IniFile::write(const Keys::Counter &key, int value)
+{
+    writeString(key.section, key.name, QString::number(value));
+}
 
-void IniFile::write(const Keys::Date &key, const QDate &date) { writeDate(key.section, key.name, date); }
+void IniFile::write(const Keys::Date &key, const QDate &date)
+{
+    writeDate(key.section, key.name, date);
+}
 
-void IniFile::write(const Keys::Time &key, const QTime &time) { writeTime(key.section, key.name, time); }
+void IniFile::write(const Keys::Time &key, const QTime &time)
+{
+    writeTime(key.section, key.name, time);
+}
 
-void IniFile::write(const Keys::Shortcut &key, int code) { writeInteger(key.section, key.name, code); }
+void IniFile::write(const Keys::Shortcut &key, int code)
+{
+    writeInteger(key.section, key.name, code);
+}
 
 int IniFile::incrementCounter(const Keys::Counter &key, int current)
 {

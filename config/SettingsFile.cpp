@@ -22,6 +22,5 @@ void SettingsFile::observeWrite(const QString &path, const QString &reason)
         return;
     m_failureShown = true;
     m_dialogs.notify(MessageKind::Error,
-                     QStringLiteral("Не удалось сохранить настройки в файл ") + path + QStringLiteral(":\r")
-                         + reason);
+                     QStringLiteral("Не удалось сохранить настройки в файл ") + path + QStringLiteral(":\r") + reason);
 }

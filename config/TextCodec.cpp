@@ -105,8 +105,7 @@ QByteArray encode(QStringView text, const std::array<char16_t, 128> &high, bool 
     return out;
 }
 
-QByteArray recode(QByteArrayView bytes, const std::array<char16_t, 128> &from,
-                  const std::array<char16_t, 128> &to)
+QByteArray recode(QByteArrayView bytes, const std::array<char16_t, 128> &from, const std::array<char16_t, 128> &to)
 {
     const ReverseTable &reverse = reverseTable(to);
     QByteArray out;
@@ -128,9 +127,15 @@ QByteArray recode(QByteArrayView bytes, const std::array<char16_t, 128> &from,
 
 namespace TextCodec {
 
-QString fromCp1251(QByteArrayView bytes) { return decode(bytes, kCp1251High); }
+QString fromCp1251(QByteArrayView bytes)
+{
+    return decode(bytes, kCp1251High);
+}
 
-QByteArray toCp1251(QStringView text, bool *lossless) { return encode(text, kCp1251High, lossless); }
+QByteArray toCp1251(QStringView text, bool *lossless)
+{
+    return encode(text, kCp1251High, lossless);
+}
 
 bool fitsCp1251(QStringView text)
 {
@@ -139,18 +144,29 @@ bool fitsCp1251(QStringView text)
     return ok;
 }
 
-QString fromCp866(QByteArrayView bytes) { return decode(bytes, kCp866High); }
+QString fromCp866(QByteArrayView bytes)
+{
+    return decode(bytes, kCp866High);
+}
 
-QByteArray toCp866(QStringView text, bool *lossless) { return encode(text, kCp866High, lossless); }
+QByteArray toCp866(QStringView text, bool *lossless)
+{
+    return encode(text, kCp866High, lossless);
+}
 
-QByteArray ansiToOem(QByteArrayView ansi) { return recode(ansi, kCp1251High, kCp866High); }
+QByteArray ansiToOem(QByteArrayView ansi)
+{
+    return recode(ansi, kCp1251High, kCp866High);
+}
 
-QByteArray oemToAnsi(QByteArrayView oem) { return recode(oem, kCp866High, kCp1251High); }
+QByteArray oemToAnsi(QByteArrayView oem)
+{
+    return recode(oem, kCp866High, kCp1251High);
+}
 
 bool hasUtf8Bom(QByteArrayView bytes)
 {
-    return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB
-           && uchar(bytes[2]) == 0xBF;
+    return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF;
 }
 
 namespace {
@@ -199,7 +215,10 @@ qsizetype countUtf8Sequences(QByteArrayView bytes)
 }
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes) { return countUtf8Sequences(bytes) >= 0; }
+bool isValidUtf8(QByteArrayView bytes)
+{
+    return countUtf8Sequences(bytes) >= 0;
+}
 
 bool looksLikeUtf8(QByteArrayView bytes)
 {

@@ -2,7 +2,10 @@
 
 namespace WinColor {
 
-bool isSystemColor(int code) { return (quint32(code) & 0xFF000000u) == 0xFF000000u; }
+bool isSystemColor(int code)
+{
+    return (quint32(code) & 0xFF000000u) == 0xFF000000u;
+}
 
 namespace {
 
@@ -54,6 +57,9 @@ QColor toQColor(int code, const QPalette &palette)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-int fromRgb(const QColor &color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+int fromRgb(const QColor &color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
 
 } // namespace WinColor

@@ -11,14 +11,20 @@ BackgroundWriter::BackgroundWriter()
     m_pool.setExpiryTimeout(-1);
 }
 
-BackgroundWriter::~BackgroundWriter() { waitForAll(); }
+BackgroundWriter::~BackgroundWriter()
+{
+    waitForAll();
+}
 
 QFuture<FileResult> BackgroundWriter::write(const QString &path, std::function<QByteArray()> make)
 {
     return QtConcurrent::run(&m_pool, [path, make = std::move(make)] { return writeWholeFile(path, make()); });
 }
 
-void BackgroundWriter::waitForAll() { m_pool.waitForDone(); }
+void BackgroundWriter::waitForAll()
+{
+    m_pool.waitForDone();
+}
 
 FileResult BackgroundWriter::waitResponsively(const QFuture<FileResult> &future)
 {

@@ -72,15 +72,30 @@ void Document::forgetFile()
     m_format = FileFormat::Rtf;
 }
 
-bool Document::isModified() const { return m_richEdit->document()->isModified(); }
+bool Document::isModified() const
+{
+    return m_richEdit->document()->isModified();
+}
 
-void Document::setModified(bool modified) { m_richEdit->document()->setModified(modified); }
+void Document::setModified(bool modified)
+{
+    m_richEdit->document()->setModified(modified);
+}
 
-bool Document::isReadOnly() const { return m_richEdit->isReadOnly(); }
+bool Document::isReadOnly() const
+{
+    return m_richEdit->isReadOnly();
+}
 
-void Document::setReadOnly(bool readOnly) { m_richEdit->setReadOnly(readOnly); }
+void Document::setReadOnly(bool readOnly)
+{
+    m_richEdit->setReadOnly(readOnly);
+}
 
-bool Document::wordWrap() const { return m_richEdit->lineWrapMode() != QTextEdit::NoWrap; }
+bool Document::wordWrap() const
+{
+    return m_richEdit->lineWrapMode() != QTextEdit::NoWrap;
+}
 
 void Document::setWordWrap(bool wrap)
 {
@@ -188,7 +203,10 @@ QString linesFromRawText(QString text)
 
 } // namespace
 
-QString Document::plainText() const { return linesFromRawText(m_richEdit->document()->toRawText()); }
+QString Document::plainText() const
+{
+    return linesFromRawText(m_richEdit->document()->toRawText());
+}
 
 QString Document::plainTextWithCrLf() const
 {

@@ -14,8 +14,8 @@ enum SaveType { TextType = 1, RtfType = 2, LxdType = 3, AnyType = 4 };
 
 } // namespace
 
-DocumentCommands::DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings,
-                                   OperationLog &log, Dialogs &dialogs, const ProgramFolder &folder)
+DocumentCommands::DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings, OperationLog &log,
+                                   Dialogs &dialogs, const ProgramFolder &folder)
     : m_document(document), m_host(host), m_settings(settings), m_log(log), m_dialogs(dialogs),
       m_workingCopy(folder.path(QStringLiteral("Files/Temp.lxd")), dialogs)
 {
@@ -52,7 +52,10 @@ const QList<FileFilter> &DocumentCommands::saveFilters()
     return filters;
 }
 
-QString DocumentCommands::workingCopyPath() const { return m_workingCopy.path(); }
+QString DocumentCommands::workingCopyPath() const
+{
+    return m_workingCopy.path();
+}
 
 MessageAnswer DocumentCommands::askSave(const QString &text)
 {
@@ -66,8 +69,8 @@ MessageAnswer DocumentCommands::askSave(const QString &text)
 
 MessageAnswer DocumentCommands::askSaveWithPath()
 {
-    return askSave(QStringLiteral("Текст в файле ") + m_document.path()
-                   + QStringLiteral(" был изменён.\r\rСохранить изменения?"));
+    return askSave(QStringLiteral("Текст в файле ") + m_document.path() +
+                   QStringLiteral(" был изменён.\r\rСохранить изменения?"));
 }
 
 MessageAnswer DocumentCommands::askSaveFixed()
@@ -88,7 +91,10 @@ void DocumentCommands::bumpCounter(const Keys::Counter &key)
     m_host.counterChanged(key.name);
 }
 
-FileResult DocumentCommands::saveWorkingCopy() { return m_workingCopy.save(m_document); }
+FileResult DocumentCommands::saveWorkingCopy()
+{
+    return m_workingCopy.save(m_document);
+}
 
 void DocumentCommands::newDocument()
 {
@@ -161,9 +167,8 @@ bool DocumentCommands::confirmOverwrite(const QString &path, const QString &conf
     // extension may name another file that exists.
     if (path == confirmedName || !QFileInfo::exists(path))
         return true;
-    return m_dialogs.message(MessageKind::Warning,
-                             path + QStringLiteral(" уже существует.\rВы хотите заменить его?"), MessageButtons::YesNo)
-           == MessageAnswer::Yes;
+    return m_dialogs.message(MessageKind::Warning, path + QStringLiteral(" уже существует.\rВы хотите заменить его?"),
+                             MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 bool DocumentCommands::save()

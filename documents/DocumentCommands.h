@@ -43,8 +43,8 @@ public:
     DocumentCommands(Document &document, DocumentHost &host, SettingsFile &settings, OperationLog &log,
                      Dialogs &dialogs, const ProgramFolder &folder);
 
-    void newDocument();    // N6 "Создать"
-    void open();   // N7 "Открыть..."
+    void newDocument(); // N6 "Создать"
+    void open();        // N7 "Открыть..."
     // Both true when the document's file was written.
     bool save();   // N8 "Сохранить"
     bool saveAs(); // N9 "Сохранить как..."
@@ -88,7 +88,7 @@ private:
     OperationLog &m_log;
     Dialogs &m_dialogs;
     WorkingCopy m_workingCopy;
-    int m_saveFilter = 1; // kept for the rest of the run
+    int m_saveFilter = 1;   // kept for the rest of the run
     QString m_lastSaveName; // the save dialog's name field
     QString m_lastFolder;
 };

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString quoted(const QString &path) { return QStringLiteral("\"") + path + QStringLiteral("\""); }
+QString quoted(const QString &path)
+{
+    return QStringLiteral("\"") + path + QStringLiteral("\"");
+}
 
 } // namespace
 
@@ -18,25 +21,24 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path)
-                                   + QStringLiteral(":\rЭто папка, а не файл."));
+        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path) +
+                                   QStringLiteral(":\rЭто папка, а не файл."));
     QFile file(path);
     // The reason in Russian: Qt's own text is English under C or POSIX.
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path) + QStringLiteral(":\r")
-                                   + systemErrorSentence(errno ? errno : ENOENT));
+        return FileResult::failure(QStringLiteral("Не удалось открыть файл ") + quoted(path) + QStringLiteral(":\r") +
+                                   systemErrorSentence(errno ? errno : ENOENT));
     if (file.size() > maxBytes)
-        return FileResult::failure(QStringLiteral("Файл ") + quoted(path)
-                                   + QStringLiteral(" слишком велик для редактора: ")
-                                   + QString::number(file.size() / (1024 * 1024))
-                                   + QStringLiteral(" МБ.\rНаибольший размер документа: ")
-                                   + QString::number(maxBytes / (1024 * 1024)) + QStringLiteral(" МБ."));
+        return FileResult::failure(
+            QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" слишком велик для редактора: ") +
+            QString::number(file.size() / (1024 * 1024)) + QStringLiteral(" МБ.\rНаибольший размер документа: ") +
+            QString::number(maxBytes / (1024 * 1024)) + QStringLiteral(" МБ."));
     errno = 0;
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(QStringLiteral("Не удалось прочитать файл ") + quoted(path)
-                                   + QStringLiteral(":\r") + systemErrorSentence(errno ? errno : EIO));
+        return FileResult::failure(QStringLiteral("Не удалось прочитать файл ") + quoted(path) + QStringLiteral(":\r") +
+                                   systemErrorSentence(errno ? errno : EIO));
     return {};
 }
 
@@ -48,11 +50,11 @@ FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
     const QFileInfo target(path);
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.isFile() && !(target.permissions() & anyWrite))
-        return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path)
-                                   + QStringLiteral(":\rФайл доступен только для чтения."));
+        return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) +
+                                   QStringLiteral(":\rФайл доступен только для чтения."));
     const QString error = writeFileAtomically(path, bytes);
     if (error.isEmpty())
         return {};
-    return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) + QStringLiteral(":\r")
-                               + error);
+    return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) + QStringLiteral(":\r") +
+                               error);
 }

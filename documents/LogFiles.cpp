@@ -19,20 +19,34 @@ QString baseName(LogId log)
 
 } // namespace
 
-LogFiles::LogFiles(ProgramFolder folder) : m_folder(std::move(folder)) {}
+LogFiles::LogFiles(ProgramFolder folder) : m_folder(std::move(folder))
+{
+}
 
-QString LogFiles::logFileName(LogId log) { return baseName(log) + QStringLiteral(".log"); }
+QString LogFiles::logFileName(LogId log)
+{
+    return baseName(log) + QStringLiteral(".log");
+}
 
-QString LogFiles::snapshotFileName(LogId log) { return baseName(log) + QStringLiteral(".lxd"); }
+QString LogFiles::snapshotFileName(LogId log)
+{
+    return baseName(log) + QStringLiteral(".lxd");
+}
 
-QString LogFiles::logPath(LogId log) const { return m_folder.path(QStringLiteral("Temp/") + logFileName(log)); }
+QString LogFiles::logPath(LogId log) const
+{
+    return m_folder.path(QStringLiteral("Temp/") + logFileName(log));
+}
 
 QString LogFiles::snapshotPath(LogId log) const
 {
     return m_folder.path(QStringLiteral("Temp/") + snapshotFileName(log));
 }
 
-Keys::Bool LogSwitches::key(LogId log) { return Keys::Form::log(int(log) + 1); }
+Keys::Bool LogSwitches::key(LogId log)
+{
+    return Keys::Form::log(int(log) + 1);
+}
 
 LogSwitches LogSwitches::read(const IniFile &ini)
 {

@@ -32,19 +32,25 @@ const PageTexts &pageTexts(LogId log)
     return texts[int(log)];
 }
 
-bool exists(const QString &path) { return QFileInfo::exists(path); }
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
 
 // A file the user made read-only stays as it is: replacing it through a
 // rename would get round the protection (and root ignores it altogether).
 bool isReadOnly(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && !info.isDir()
-           && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
+    return info.exists() && !info.isDir() &&
+           (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
 }
 
 // In the area the notice's line breaks are the area's own.
-QString missingFileAreaText() { return normaliseLineEnds(LogKeeper::missingFileText()); }
+QString missingFileAreaText()
+{
+    return normaliseLineEnds(LogKeeper::missingFileText());
+}
 
 bool confirmed(Dialogs &dialogs, const QString &question)
 {
@@ -93,7 +99,10 @@ void LogKeeper::show()
     }
 }
 
-void LogKeeper::refresh(LogId log) { refreshPage(log); }
+void LogKeeper::refresh(LogId log)
+{
+    refreshPage(log);
+}
 
 std::optional<QString> LogKeeper::refreshPage(LogId log)
 {
@@ -162,7 +171,10 @@ void LogKeeper::close()
     }
 }
 
-void LogKeeper::exit() { close(); }
+void LogKeeper::exit()
+{
+    close();
+}
 
 QList<LogKeeper::FileLine> LogKeeper::fileLines() const
 {
@@ -220,8 +232,8 @@ bool LogKeeper::write(const QString &path, const QByteArray &bytes)
 {
     FileResult result;
     if (isReadOnly(path))
-        result = FileResult::failure(QStringLiteral("Не удалось записать файл \"") + path
-                                     + QStringLiteral("\":\rФайл доступен только для чтения."));
+        result = FileResult::failure(QStringLiteral("Не удалось записать файл \"") + path +
+                                     QStringLiteral("\":\rФайл доступен только для чтения."));
     else
         result = writeWholeFile(path, bytes);
     if (!result.ok)

@@ -5,7 +5,10 @@
 
 namespace LogText {
 
-QString fromFile(QByteArrayView bytes) { return normaliseLineEnds(TextCodec::fromCp1251(bytes)); }
+QString fromFile(QByteArrayView bytes)
+{
+    return normaliseLineEnds(TextCodec::fromCp1251(bytes));
+}
 
 QByteArray toFile(const QString &areaText)
 {

@@ -8,14 +8,13 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <QFileInfo>
+#include <cerrno>
 
 OperationLog::OperationLog(const ProgramFolder &folder, Dialogs &dialogs, Clock clock)
     : m_folder(folder), m_dialogs(dialogs), m_clock(std::move(clock))
 {
 }
-
 
 QByteArray OperationLog::formatLine(const QDateTime &when, const QString &text)
 {
@@ -53,7 +52,7 @@ bool OperationLog::append(const QString &file, const QString &text)
     if (log.open(QIODevice::WriteOnly | QIODevice::Append) && log.write(line) == line.size() && log.flush())
         return true;
     const int error = errno ? errno : EIO;
-    m_dialogs.notify(MessageKind::Error, QStringLiteral("Не удалось записать в файл ") + file + QStringLiteral(":\r")
-                                             + systemErrorSentence(error));
+    m_dialogs.notify(MessageKind::Error, QStringLiteral("Не удалось записать в файл ") + file + QStringLiteral(":\r") +
+                                             systemErrorSentence(error));
     return false;
 }

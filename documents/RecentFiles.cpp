@@ -2,7 +2,10 @@
 
 #include "config/IniFile.h"
 
-RecentFiles::RecentFiles() { clear(); }
+RecentFiles::RecentFiles()
+{
+    clear();
+}
 
 void RecentFiles::setSlots(const QStringList &slots)
 {

@@ -9,7 +9,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-WorkingCopy::WorkingCopy(QString path, Dialogs &dialogs) : m_path(std::move(path)), m_dialogs(dialogs) {}
+WorkingCopy::WorkingCopy(QString path, Dialogs &dialogs) : m_path(std::move(path)), m_dialogs(dialogs)
+{
+}
 
 void WorkingCopy::waitForPending()
 {

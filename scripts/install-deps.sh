@@ -11,7 +11,7 @@ packages=(
   # an icon theme for the menus and tool bars
   qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme
   # tests: GoogleTest and a virtual X server for the end-to-end tests
-  libgtest-dev libgmock-dev xvfb xauth x11-utils
+  libgtest-dev libgmock-dev xvfb xauth x11-utils clang-format
 )
 
 missing=()

@@ -25,7 +25,10 @@ QString sizeText(qint64 bytes)
     }
     const QLocale locale;
     const QString number = unit == 0 ? locale.toString(bytes)
-                                     : locale.toString(value, 'f', value < 10 ? 2 : value < 100 ? 1 : 0);
+                                     : locale.toString(value, 'f',
+                                                       value < 10    ? 2
+                                                       : value < 100 ? 1
+                                                                     : 0);
     return number + QLatin1Char(' ') + QString::fromUtf16(units[unit]);
 }
 

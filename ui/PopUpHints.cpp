@@ -14,10 +14,7 @@ public:
     bool on = true;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return !on && event->type() == QEvent::ToolTip;
-    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return !on && event->type() == QEvent::ToolTip; }
 };
 
 HintFilter *filterOf(const QWidget *window)

@@ -13,7 +13,10 @@
 
 namespace {
 
-QWidget *dialogParent() { return QApplication::activeWindow(); }
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
 
 QString titleFor(MessageKind kind)
 {
@@ -171,4 +174,7 @@ bool QtDialogs::setUpPrinter(QPrinter &printer, PrintDialogKind kind)
     return dialog.exec() == QDialog::Accepted;
 }
 
-int QtDialogs::execModal(QDialog &dialog) { return dialog.exec(); }
+int QtDialogs::execModal(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -1,11 +1,11 @@
 #include "ui/QtServices.h"
 
+#include <QAudioDevice>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -23,9 +23,15 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
+QString QtClipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
 
-void QtClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+void QtClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
@@ -67,7 +73,10 @@ void QtSoundPlayer::waitForEnd(int maxMsecs)
     m_pending = false;
 }
 
-bool QtDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+bool QtDesktop::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
 
 namespace {
 

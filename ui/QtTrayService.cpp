@@ -31,9 +31,15 @@ QtTrayService::QtTrayService(QObject *parent)
     });
 }
 
-QtTrayService::~QtTrayService() { delete m_fallback; }
+QtTrayService::~QtTrayService()
+{
+    delete m_fallback;
+}
 
-bool QtTrayService::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTrayService::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void QtTrayService::setVisible(bool visible)
 {
@@ -42,13 +48,25 @@ void QtTrayService::setVisible(bool visible)
     m_icon->setVisible(visible && isAvailable());
 }
 
-bool QtTrayService::isVisible() const { return m_icon->isVisible(); }
+bool QtTrayService::isVisible() const
+{
+    return m_icon->isVisible();
+}
 
-void QtTrayService::setToolTip(const QString &text) { m_icon->setToolTip(text); }
+void QtTrayService::setToolTip(const QString &text)
+{
+    m_icon->setToolTip(text);
+}
 
-void QtTrayService::setMenu(QMenu *menu) { m_icon->setContextMenu(menu); }
+void QtTrayService::setMenu(QMenu *menu)
+{
+    m_icon->setContextMenu(menu);
+}
 
-void QtTrayService::setClickHandler(std::function<void(Click)> handler) { m_onClick = std::move(handler); }
+void QtTrayService::setClickHandler(std::function<void(Click)> handler)
+{
+    m_onClick = std::move(handler);
+}
 
 void QtTrayService::showBalloon(const QString &title, const QString &text, int msecs)
 {

@@ -10,7 +10,10 @@ QLocale locale()
     return system;
 }
 
-QString shortDate(const QDate &date) { return locale().toString(date, QLocale::ShortFormat); }
+QString shortDate(const QDate &date)
+{
+    return locale().toString(date, QLocale::ShortFormat);
+}
 
 QString longTime(const QTime &time)
 {

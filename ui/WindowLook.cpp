@@ -4,9 +4,15 @@
 
 #include <cmath>
 
-void setWindowAlpha(QWidget *window, int alpha) { window->setWindowOpacity(qBound(0, alpha, 255) / 255.0); }
+void setWindowAlpha(QWidget *window, int alpha)
+{
+    window->setWindowOpacity(qBound(0, alpha, 255) / 255.0);
+}
 
-int windowAlpha(const QWidget *window) { return int(std::lround(window->windowOpacity() * 255.0)); }
+int windowAlpha(const QWidget *window)
+{
+    return int(std::lround(window->windowOpacity() * 255.0));
+}
 
 void fadeOutWindow(QWidget *window, int step)
 {

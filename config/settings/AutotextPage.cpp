@@ -41,7 +41,10 @@ AutotextPage::AutotextPage(AppContext &context) : SettingsPage(context, Settings
     layout->addStretch();
 }
 
-QString AutotextPage::textFile(int slot) const { return m_context.folder.path(QStringLiteral("Files/Text%1.lxd").arg(slot)); }
+QString AutotextPage::textFile(int slot) const
+{
+    return m_context.folder.path(QStringLiteral("Files/Text%1.lxd").arg(slot));
+}
 
 void AutotextPage::load(const IniFile &ini)
 {
@@ -87,7 +90,10 @@ bool AutotextPage::saveTexts(QStringList *errors)
     return ok;
 }
 
-QString AutotextPage::name(int slot) const { return slot >= 1 && slot <= Slots ? m_names[slot - 1]->text() : QString(); }
+QString AutotextPage::name(int slot) const
+{
+    return slot >= 1 && slot <= Slots ? m_names[slot - 1]->text() : QString();
+}
 
 QString AutotextPage::content(int slot) const
 {

@@ -2,7 +2,6 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/WinColor.h"
 #include "config/settings/FileHealth.h"
 #include "config/settings/SettingsNodes.h"
@@ -83,12 +82,11 @@ void DocumentInfoPage::showSummary()
     const Document &document = main->document();
     const QString text = document.plainText();
     const int lines = text.isEmpty() ? 0 : int(text.count(QLatin1Char('\n'))) + 1;
-    m_context.platform.dialogs.notify(MessageKind::Information,
-                                      QStringLiteral("Краткая сводка о текущем документе:\r\rИмя файла: ")
-                                          + QFileInfo(document.path()).fileName() + QLatin1Char('\r')
-                                          + QStringLiteral("Количество строк в тексте: ") + QString::number(lines)
-                                          + QLatin1Char('\r') + QStringLiteral("Количество символов в тексте: ")
-                                          + QString::number(text.size()));
+    m_context.platform.dialogs.notify(
+        MessageKind::Information,
+        QStringLiteral("Краткая сводка о текущем документе:\r\rИмя файла: ") + QFileInfo(document.path()).fileName() +
+            QLatin1Char('\r') + QStringLiteral("Количество строк в тексте: ") + QString::number(lines) +
+            QLatin1Char('\r') + QStringLiteral("Количество символов в тексте: ") + QString::number(text.size()));
 }
 
 void DocumentInfoPage::refreshFontFields()
@@ -100,9 +98,11 @@ void DocumentInfoPage::refreshFontFields()
     // The colours as the settings store them: the system colour while the
     // editor keeps the desktop's, else the RGB value.
     const QColor base = editor->palette().color(QPalette::Base);
-    const int background = base == QApplication::palette().color(QPalette::Base) ? WinColor::Window : WinColor::fromRgb(base);
+    const int background =
+        base == QApplication::palette().color(QPalette::Base) ? WinColor::Window : WinColor::fromRgb(base);
     const QTextCharFormat format = editor->currentCharFormat();
-    const bool ownColor = format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush;
+    const bool ownColor =
+        format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush;
     const int color = ownColor ? WinColor::fromRgb(format.foreground().color()) : WinColor::WindowText;
     const QFont font = format.font();
     m_background->setText(QString::number(background));

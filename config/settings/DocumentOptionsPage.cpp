@@ -2,9 +2,9 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
+#include "documents/Document.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,8 +29,8 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
     auto *showLayout = new QVBoxLayout(show);
     m_perenos = check(Keys::Form::Perenos, QStringLiteral("Выполнять перенос по словам"),
                       QStringLiteral("Переносить строки по словам по ширине окна"));
-    m_readOnly = check(Keys::Form::ReadOnly, QStringLiteral("Только чтение"),
-                       QStringLiteral("Запретить изменение документа"));
+    m_readOnly =
+        check(Keys::Form::ReadOnly, QStringLiteral("Только чтение"), QStringLiteral("Запретить изменение документа"));
     shareSwitchWith(m_perenos, "N20");
     shareSwitchWith(m_readOnly, "N50");
     showLayout->addWidget(m_perenos);
@@ -39,13 +39,12 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *limit = group(QStringLiteral("Максимальное количество символов в тексте:"));
     auto *limitLayout = new QGridLayout(limit);
-    m_maxLength = edit(Keys::Form::MaxLength,
-                       QStringLiteral("Сколько знаков можно набрать в документе (0 - без ограничения)"));
+    m_maxLength =
+        edit(Keys::Form::MaxLength, QStringLiteral("Сколько знаков можно набрать в документе (0 - без ограничения)"));
     m_maxLength->setMaxLength(9);
-    m_maxLength->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
-    connect(m_maxLength, &QLineEdit::editingFinished, this, [this] {
-        fillEmptyMaxLength();
-    });
+    m_maxLength->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_maxLength));
+    connect(m_maxLength, &QLineEdit::editingFinished, this, [this] { fillEmptyMaxLength(); });
     QPushButton *noLimit = button(QStringLiteral("MaxLengthReset"), QStringLiteral("Сбросить ограничение"),
                                   QStringLiteral("Снять ограничение на количество символов"));
     connect(noLimit, &QPushButton::clicked, this, [this] { m_maxLength->setText(QStringLiteral("0")); });
@@ -86,8 +85,8 @@ DocumentOptionsPage::DocumentOptionsPage(AppContext &context) : SettingsPage(con
 
     QGroupBox *loading = group(QStringLiteral("Загрузка документа:"));
     auto *loadingLayout = new QVBoxLayout(loading);
-    m_openInR = radio(Keys::Form::OpenInR, QStringLiteral("Напрямую"),
-                      QStringLiteral("Загружать документ прямо в редактор"));
+    m_openInR =
+        radio(Keys::Form::OpenInR, QStringLiteral("Напрямую"), QStringLiteral("Загружать документ прямо в редактор"));
     m_openInM = radio(Keys::Form::OpenInM, QStringLiteral("Через посредника"),
                       QStringLiteral("Загружать документ через посредника: открытие длится вдвое дольше, "
                                      "но нужно для некоторых видов документов"));
@@ -133,19 +132,40 @@ void DocumentOptionsPage::applyAccepted()
         main->timer(4)->setInterval(sleepTime());
 }
 
-bool DocumentOptionsPage::wordWrap() const { return m_perenos->isChecked(); }
-bool DocumentOptionsPage::readOnly() const { return m_readOnly->isChecked(); }
+bool DocumentOptionsPage::wordWrap() const
+{
+    return m_perenos->isChecked();
+}
+bool DocumentOptionsPage::readOnly() const
+{
+    return m_readOnly->isChecked();
+}
 
 QString DocumentOptionsPage::maxLengthText() const
 {
     return m_maxLength->text().isEmpty() ? QStringLiteral("0") : m_maxLength->text();
 }
 
-void DocumentOptionsPage::setMaxLengthText(const QString &text) { m_maxLength->setText(text); }
-bool DocumentOptionsPage::sleepMode() const { return m_sleep->isChecked(); }
-int DocumentOptionsPage::sleepAlphaBlendValue() const { return m_sleepAlpha->value(); }
-int DocumentOptionsPage::sleepTime() const { return m_sleepTime->value(); }
-bool DocumentOptionsPage::loadDirectly() const { return m_openInR->isChecked(); }
+void DocumentOptionsPage::setMaxLengthText(const QString &text)
+{
+    m_maxLength->setText(text);
+}
+bool DocumentOptionsPage::sleepMode() const
+{
+    return m_sleep->isChecked();
+}
+int DocumentOptionsPage::sleepAlphaBlendValue() const
+{
+    return m_sleepAlpha->value();
+}
+int DocumentOptionsPage::sleepTime() const
+{
+    return m_sleepTime->value();
+}
+bool DocumentOptionsPage::loadDirectly() const
+{
+    return m_openInR->isChecked();
+}
 
 void DocumentOptionsPage::fillEmptyMaxLength()
 {

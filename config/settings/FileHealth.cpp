@@ -23,7 +23,10 @@ QStringList numbered(const QString &pattern, int count)
 
 } // namespace
 
-QColor FileHealthLine::color() const { return found ? QColor(0, 128, 0) : QColor(255, 0, 0); }
+QColor FileHealthLine::color() const
+{
+    return found ? QColor(0, 128, 0) : QColor(255, 0, 0);
+}
 
 FileHealthReport checkFileHealth(const ProgramFolder &folder)
 {
@@ -35,9 +38,11 @@ FileHealthReport checkFileHealth(const ProgramFolder &folder)
         {{QStringLiteral("Files/Hints.lxd")}, u"Файл быстрых подсказок: Найден", u"Файл быстрых подсказок: Не найден"},
         {{QStringLiteral("Temp/Log.lxd"), QStringLiteral("Temp/Open.lxd"), QStringLiteral("Temp/Save.lxd"),
           QStringLiteral("Temp/Log.log"), QStringLiteral("Temp/Open.log"), QStringLiteral("Temp/Save.log")},
-         u"Файлы логов: Найдены", u"Файлы логов: Не найдены"},
+         u"Файлы логов: Найдены",
+         u"Файлы логов: Не найдены"},
         {{QStringLiteral("Files/Temp.lxd")}, u"Бэкап-файл: Найден", u"Бэкап-файл: Не найден"},
-        {{QStringLiteral("Sound/Click.wav"), QStringLiteral("Sound/Exit.wav")}, u"Другие файлы: Найдены",
+        {{QStringLiteral("Sound/Click.wav"), QStringLiteral("Sound/Exit.wav")},
+         u"Другие файлы: Найдены",
          u"Другие файлы: Не найдены"},
     };
     FileHealthReport report;

@@ -2,7 +2,6 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
 
@@ -74,14 +73,14 @@ FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     m_sample->setFont(m_dialogFont);
     kindLayout->addWidget(m_sample);
     auto *buttons = new QHBoxLayout;
-    QPushButton *change = button(QStringLiteral("FontChange"), QStringLiteral("Изменить"),
-                                 QStringLiteral("Выбрать шрифт"));
-    QPushButton *colour = button(QStringLiteral("FontColor"), QStringLiteral("Цвет..."),
-                                 QStringLiteral("Выбрать цвет шрифта"));
+    QPushButton *change =
+        button(QStringLiteral("FontChange"), QStringLiteral("Изменить"), QStringLiteral("Выбрать шрифт"));
+    QPushButton *colour =
+        button(QStringLiteral("FontColor"), QStringLiteral("Цвет..."), QStringLiteral("Выбрать цвет шрифта"));
     QPushButton *apply = button(QStringLiteral("FontApply"), QStringLiteral("Применить"),
                                 QStringLiteral("Применить шрифт к выделенному тексту (или ко всему тексту)"));
-    QPushButton *reset = button(QStringLiteral("FontReset"), QStringLiteral("Сбросить"),
-                                QStringLiteral("Вернуть шрифт по умолчанию"));
+    QPushButton *reset =
+        button(QStringLiteral("FontReset"), QStringLiteral("Сбросить"), QStringLiteral("Вернуть шрифт по умолчанию"));
     connect(change, &QPushButton::clicked, this, &FontPage::chooseFont);
     connect(colour, &QPushButton::clicked, this, &FontPage::chooseColor);
     connect(apply, &QPushButton::clicked, this, &FontPage::applyFont);

@@ -2,9 +2,9 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
+#include "documents/Document.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -114,11 +114,26 @@ void GeneralPage::applyHintMode()
     main->setHintMode(mode != HintMode::StatusBar, mode != HintMode::Standard);
 }
 
-bool GeneralPage::expert() const { return m_expert->isChecked(); }
-int GeneralPage::hintTime() const { return m_hintTime->value(); }
-bool GeneralPage::saveShow() const { return m_saveShow->isChecked(); }
-int GeneralPage::enterStart() const { return m_enterStart->value(); }
-int GeneralPage::enterFinish() const { return m_enterFinish->value(); }
+bool GeneralPage::expert() const
+{
+    return m_expert->isChecked();
+}
+int GeneralPage::hintTime() const
+{
+    return m_hintTime->value();
+}
+bool GeneralPage::saveShow() const
+{
+    return m_saveShow->isChecked();
+}
+int GeneralPage::enterStart() const
+{
+    return m_enterStart->value();
+}
+int GeneralPage::enterFinish() const
+{
+    return m_enterFinish->value();
+}
 
 GeneralPage::DropMode GeneralPage::dropMode() const
 {
@@ -127,7 +142,7 @@ GeneralPage::DropMode GeneralPage::dropMode() const
 
 GeneralPage::HintMode GeneralPage::hintMode() const
 {
-    return m_hintStandard->isChecked() ? HintMode::Standard
+    return m_hintStandard->isChecked()   ? HintMode::Standard
            : m_hintCombined->isChecked() ? HintMode::Combined
                                          : HintMode::StatusBar;
 }

@@ -2,9 +2,9 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
+#include "documents/Document.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -53,8 +53,23 @@ void MiscPage::followProbel(bool on)
     followElsewhere(m_probel, on);
 }
 
-bool MiscPage::effects() const { return m_effects->isChecked(); }
-bool MiscPage::probel() const { return m_probel->isChecked(); }
-bool MiscPage::clearClipboardAtExit() const { return m_bufer->isChecked(); }
-bool MiscPage::autoCopySelection() const { return m_bufer2->isChecked(); }
-bool MiscPage::oneCopy() const { return m_one->isChecked(); }
+bool MiscPage::effects() const
+{
+    return m_effects->isChecked();
+}
+bool MiscPage::probel() const
+{
+    return m_probel->isChecked();
+}
+bool MiscPage::clearClipboardAtExit() const
+{
+    return m_bufer->isChecked();
+}
+bool MiscPage::autoCopySelection() const
+{
+    return m_bufer2->isChecked();
+}
+bool MiscPage::oneCopy() const
+{
+    return m_one->isChecked();
+}

@@ -10,7 +10,6 @@ class MiscPage : public SettingsPage
 public:
     explicit MiscPage(AppContext &context);
 
-
     bool effects() const;
     bool probel() const;
     bool clearClipboardAtExit() const;

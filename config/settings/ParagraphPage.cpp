@@ -2,7 +2,6 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "documents/Document.h"
@@ -33,8 +32,8 @@ ParagraphPage::ParagraphPage(AppContext &context) : SettingsPage(context, Settin
     m_red = addField(Keys::Form::Red, QStringLiteral("Отступ красной строки (в пикселях):"), false, grid, 1);
     m_left = addField(Keys::Form::LeftA, QStringLiteral("Отступ слева (в пикселях):"), true, grid, 2);
     m_right = addField(Keys::Form::Right, QStringLiteral("Отступ справа (в пикселях):"), true, grid, 3);
-    QPushButton *reset = button(QStringLiteral("ParagraphReset"), QStringLiteral("Сбросить"),
-                                QStringLiteral("Обнулить все отступы"));
+    QPushButton *reset =
+        button(QStringLiteral("ParagraphReset"), QStringLiteral("Сбросить"), QStringLiteral("Обнулить все отступы"));
     connect(reset, &QPushButton::clicked, this, &ParagraphPage::resetFields);
     grid->addWidget(reset, 4, 0);
     grid->setColumnStretch(3, 1);
@@ -90,9 +89,15 @@ bool ParagraphPage::eventFilter(QObject *watched, QEvent *event)
     return SettingsPage::eventFilter(watched, event);
 }
 
-void ParagraphPage::applyAccepted() { applyIndents(); }
+void ParagraphPage::applyAccepted()
+{
+    applyIndents();
+}
 
-bool ParagraphPage::useIndents() const { return m_use->isChecked(); }
+bool ParagraphPage::useIndents() const
+{
+    return m_use->isChecked();
+}
 
 SettingsRules::ParagraphIndents ParagraphPage::indents() const
 {

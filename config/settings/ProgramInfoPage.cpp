@@ -60,16 +60,22 @@ ProgramInfoPage::ProgramInfoPage(AppContext &context) : SettingsPage(context, Se
     m_userLine->setVisible(false);
     layout->addWidget(m_userLine);
 
-    QPushButton *help = button(QStringLiteral("HelpButton"), QStringLiteral("Справка"),
-                               QStringLiteral("Открыть справку по программе"));
+    QPushButton *help =
+        button(QStringLiteral("HelpButton"), QStringLiteral("Справка"), QStringLiteral("Открыть справку по программе"));
     connect(help, &QPushButton::clicked, this, &ProgramInfoPage::openHelp);
     layout->addWidget(help, 0, Qt::AlignLeft);
     layout->addStretch();
 }
 
-void ProgramInfoPage::load(const IniFile &ini) { setUserLineVisible(ini.read(Keys::Form::HintE)); }
+void ProgramInfoPage::load(const IniFile &ini)
+{
+    setUserLineVisible(ini.read(Keys::Form::HintE));
+}
 
-void ProgramInfoPage::writeUserLine(IniFile &ini) const { ini.write(Keys::Form::HintE, m_userLineShown); }
+void ProgramInfoPage::writeUserLine(IniFile &ini) const
+{
+    ini.write(Keys::Form::HintE, m_userLineShown);
+}
 
 void ProgramInfoPage::setUserLineVisible(bool visible)
 {
@@ -81,7 +87,8 @@ void ProgramInfoPage::openHelp()
 {
     const QString help = m_context.folder.path(QStringLiteral("Help.html"));
     if (!QFileInfo::exists(help)) {
-        m_context.platform.dialogs.notify(MessageKind::Warning, QStringLiteral("Справка не найдена! Обратитесь к разработчику!"));
+        m_context.platform.dialogs.notify(MessageKind::Warning,
+                                          QStringLiteral("Справка не найдена! Обратитесь к разработчику!"));
         return;
     }
     m_context.platform.desktop.openUrl(QUrl::fromLocalFile(help));

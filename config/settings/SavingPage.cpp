@@ -2,10 +2,10 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
+#include "documents/Document.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -70,11 +70,10 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
     QGroupBox *quick = group(QStringLiteral("Быстрое сохранение:"));
     auto *quickLayout = new QGridLayout(quick);
     for (int k = 0; k < 3; ++k) {
-        m_folders[k] = edit(kFolders[k].key->name, defaultFolder(),
-                            QStringLiteral("Введите путь к нужной директории"));
-        QPushButton *reset = button(kFolders[k].key->name + QStringLiteral("Default"),
-                                    QStringLiteral("Вставить папку по умолчанию"),
-                                    QStringLiteral("Вставить папку \"Quick Save\" программы"));
+        m_folders[k] = edit(kFolders[k].key->name, defaultFolder(), QStringLiteral("Введите путь к нужной директории"));
+        QPushButton *reset =
+            button(kFolders[k].key->name + QStringLiteral("Default"), QStringLiteral("Вставить папку по умолчанию"),
+                   QStringLiteral("Вставить папку \"Quick Save\" программы"));
         connect(reset, &QPushButton::clicked, this, [this, k] { m_folders[k]->setText(defaultFolder()); });
         quickLayout->addWidget(new QLabel(QString::fromUtf16(kFolders[k].caption), this), 2 * k, 0, 1, 2);
         quickLayout->addWidget(m_folders[k], 2 * k + 1, 0);
@@ -92,9 +91,15 @@ SavingPage::SavingPage(AppContext &context) : SettingsPage(context, SettingsNode
         bind(m_folders[k], *kFolders[k].key, {.def = [this] { return defaultFolder(); }, .load = Load::Apart});
 }
 
-QString SavingPage::defaultFolder() const { return m_context.folder.path(QStringLiteral("Quick Save/")); }
+QString SavingPage::defaultFolder() const
+{
+    return m_context.folder.path(QStringLiteral("Quick Save/"));
+}
 
-void SavingPage::loadFolders(const IniFile &ini) { loadBound(ini, Load::Apart); }
+void SavingPage::loadFolders(const IniFile &ini)
+{
+    loadBound(ini, Load::Apart);
+}
 
 void SavingPage::prepareAccept()
 {
@@ -119,12 +124,36 @@ void SavingPage::applyAccepted()
     }
 }
 
-QString SavingPage::folder(const QLineEdit *field) const { return SettingsRules::storedFolder(field->text(), defaultFolder()); }
+QString SavingPage::folder(const QLineEdit *field) const
+{
+    return SettingsRules::storedFolder(field->text(), defaultFolder());
+}
 
-bool SavingPage::msWord() const { return m_msWord->isChecked(); }
-bool SavingPage::autoSave() const { return m_autoSave->isChecked(); }
-int SavingPage::autoSaveMinutes() const { return m_minutes->value(); }
-int SavingPage::autoSaveSeconds() const { return m_seconds->value(); }
-QString SavingPage::quickSaveDir() const { return folder(m_folders[0]); }
-QString SavingPage::buferSaveDir() const { return folder(m_folders[1]); }
-QString SavingPage::transSaveDir() const { return folder(m_folders[2]); }
+bool SavingPage::msWord() const
+{
+    return m_msWord->isChecked();
+}
+bool SavingPage::autoSave() const
+{
+    return m_autoSave->isChecked();
+}
+int SavingPage::autoSaveMinutes() const
+{
+    return m_minutes->value();
+}
+int SavingPage::autoSaveSeconds() const
+{
+    return m_seconds->value();
+}
+QString SavingPage::quickSaveDir() const
+{
+    return folder(m_folders[0]);
+}
+QString SavingPage::buferSaveDir() const
+{
+    return folder(m_folders[1]);
+}
+QString SavingPage::transSaveDir() const
+{
+    return folder(m_folders[2]);
+}

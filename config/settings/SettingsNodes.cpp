@@ -37,15 +37,27 @@ constexpr Entry kNodes[Count] = {
     {Root, u"Информация", u"Настройка - Информация"},
 };
 
-bool valid(int node) { return node >= 0 && node < Count; }
+bool valid(int node)
+{
+    return node >= 0 && node < Count;
+}
 
 } // namespace
 
-int parent(int node) { return valid(node) ? kNodes[node].parent : -1; }
+int parent(int node)
+{
+    return valid(node) ? kNodes[node].parent : -1;
+}
 
-QString caption(int node) { return valid(node) ? QString::fromUtf16(kNodes[node].caption) : QString(); }
+QString caption(int node)
+{
+    return valid(node) ? QString::fromUtf16(kNodes[node].caption) : QString();
+}
 
-QString windowCaption(int node) { return valid(node) ? QString::fromUtf16(kNodes[node].windowCaption) : QString(); }
+QString windowCaption(int node)
+{
+    return valid(node) ? QString::fromUtf16(kNodes[node].windowCaption) : QString();
+}
 
 int nodeForWindowCaption(const QString &caption)
 {

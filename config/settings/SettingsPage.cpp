@@ -18,7 +18,10 @@ SettingsPage::SettingsPage(AppContext &context, int node) : m_context(context), 
     setObjectName(QStringLiteral("Page%1").arg(node));
 }
 
-bool SettingsPage::acceptEnabled() const { return m_accept && m_accept->isEnabled(); }
+bool SettingsPage::acceptEnabled() const
+{
+    return m_accept && m_accept->isEnabled();
+}
 
 void SettingsPage::setAcceptEnabled(bool enabled)
 {
@@ -131,11 +134,20 @@ QSpinBox *SettingsPage::spin(const Keys::Integer &key, const QString &hint)
     return spin(key.name, key.min, key.max, key.pageDef, hint);
 }
 
-QLineEdit *SettingsPage::edit(const Keys::Text &key, const QString &hint) { return edit(key.name, key.pageDef, hint); }
+QLineEdit *SettingsPage::edit(const Keys::Text &key, const QString &hint)
+{
+    return edit(key.name, key.pageDef, hint);
+}
 
-QGroupBox *SettingsPage::group(const QString &title) { return new QGroupBox(title); }
+QGroupBox *SettingsPage::group(const QString &title)
+{
+    return new QGroupBox(title);
+}
 
-MainWindowControls *SettingsPage::mainWindow() const { return m_context.mainWindow; }
+MainWindowControls *SettingsPage::mainWindow() const
+{
+    return m_context.mainWindow;
+}
 
 void SettingsPage::accept()
 {
@@ -169,10 +181,9 @@ void SettingsPage::loadBound(const IniFile &ini, Load which)
 
 void SettingsPage::bind(QCheckBox *box, const Keys::Bool &key)
 {
-    m_bindings.push_back({false, Load::WithPage,
-                          [box, key](const IniFile &ini) { box->setChecked(ini.read(key, key.pageDef)); },
-                          [box, key](IniFile &ini) { ini.write(key, box->isChecked()); },
-                          [box, key] { box->setChecked(key.pageDef); }});
+    m_bindings.push_back(
+        {false, Load::WithPage, [box, key](const IniFile &ini) { box->setChecked(ini.read(key, key.pageDef)); },
+         [box, key](IniFile &ini) { ini.write(key, box->isChecked()); }, [box, key] { box->setChecked(key.pageDef); }});
 }
 
 void SettingsPage::bind(QRadioButton *choice, const Keys::Bool &key)
@@ -181,18 +192,16 @@ void SettingsPage::bind(QRadioButton *choice, const Keys::Bool &key)
         if (on)
             choice->setChecked(true);
     };
-    m_bindings.push_back({false, Load::WithPage,
-                          [choose, key](const IniFile &ini) { choose(ini.read(key, key.pageDef)); },
-                          [choice, key](IniFile &ini) { ini.write(key, choice->isChecked()); },
-                          [choose, key] { choose(key.pageDef); }});
+    m_bindings.push_back(
+        {false, Load::WithPage, [choose, key](const IniFile &ini) { choose(ini.read(key, key.pageDef)); },
+         [choice, key](IniFile &ini) { ini.write(key, choice->isChecked()); }, [choose, key] { choose(key.pageDef); }});
 }
 
 void SettingsPage::bind(QSpinBox *box, const Keys::Integer &key)
 {
-    m_bindings.push_back({true, Load::WithPage,
-                          [box, key](const IniFile &ini) { box->setValue(ini.read(key, key.pageDef)); },
-                          [box, key](IniFile &ini) { ini.write(key, box->value()); },
-                          [box, key] { box->setValue(key.pageDef); }});
+    m_bindings.push_back(
+        {true, Load::WithPage, [box, key](const IniFile &ini) { box->setValue(ini.read(key, key.pageDef)); },
+         [box, key](IniFile &ini) { ini.write(key, box->value()); }, [box, key] { box->setValue(key.pageDef); }});
 }
 
 void SettingsPage::bind(QSlider *slider, const Keys::Integer &key, Load load)
@@ -203,7 +212,10 @@ void SettingsPage::bind(QSlider *slider, const Keys::Integer &key, Load load)
                           [slider, key] { slider->setValue(key.pageDef); }});
 }
 
-void SettingsPage::bind(QLineEdit *field, const Keys::Text &key) { bind(field, key, TextRules()); }
+void SettingsPage::bind(QLineEdit *field, const Keys::Text &key)
+{
+    bind(field, key, TextRules());
+}
 
 void SettingsPage::bind(QLineEdit *field, const Keys::Text &key, TextRules rules)
 {

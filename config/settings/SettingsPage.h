@@ -62,7 +62,7 @@ protected:
     // How a text field's key is read and written beyond the declaration.
     struct TextRules
     {
-        std::function<QString()> def{};                   // a default known only at run time
+        std::function<QString()> def{};                    // a default known only at run time
         std::function<QString(const QString &)> loaded{};  // the stored text as the field may show it
         std::function<QString(const QString &)> written{}; // the field's text as it is stored
         Load load = Load::WithPage;

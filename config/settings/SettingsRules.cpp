@@ -19,14 +19,17 @@ QString secondsWord(int seconds)
     return QStringLiteral("секунд...");
 }
 
-int transparencyPercent(int slider) { return 127 - slider / 2; }
+int transparencyPercent(int slider)
+{
+    return 127 - slider / 2;
+}
 
 QString transparencyLabel(int slider)
 {
     // The third letter of "соcтавляет" is the Latin c: the program has always
     // shown it so.
-    return QStringLiteral("Прозрачность со") + QLatin1Char('c') + QStringLiteral("тавляет: ")
-           + QString::number(transparencyPercent(slider)) + QLatin1Char('%');
+    return QStringLiteral("Прозрачность со") + QLatin1Char('c') + QStringLiteral("тавляет: ") +
+           QString::number(transparencyPercent(slider)) + QLatin1Char('%');
 }
 
 ParagraphIndents paragraphIndents(bool use, int red, int leftA, int right)

@@ -2,8 +2,6 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
-#include "config/settings/ResetWindow.h"
 #include "config/settings/AutotextPage.h"
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
@@ -11,6 +9,7 @@
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
 #include "config/settings/ProgramInfoPage.h"
+#include "config/settings/ResetWindow.h"
 #include "config/settings/SavingPage.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SoundsPage.h"
@@ -237,7 +236,10 @@ void SettingsWindow::selectNode(int node)
         m_tree->setCurrentItem(m_items[node]);
 }
 
-int SettingsWindow::currentNode() const { return m_stack->currentIndex(); }
+int SettingsWindow::currentNode() const
+{
+    return m_stack->currentIndex();
+}
 
 void SettingsWindow::showNode(int node)
 {
@@ -255,7 +257,10 @@ void SettingsWindow::acceptPage(int node)
         m_pages[node]->accept();
 }
 
-bool SettingsWindow::acceptEnabled(int node) const { return node >= 0 && node < Nodes::Count && m_pages[node]->acceptEnabled(); }
+bool SettingsWindow::acceptEnabled(int node) const
+{
+    return node >= 0 && node < Nodes::Count && m_pages[node]->acceptEnabled();
+}
 
 void SettingsWindow::refreshDocumentInfo()
 {
@@ -263,7 +268,10 @@ void SettingsWindow::refreshDocumentInfo()
     m_documentInfo->refreshFileHealth();
 }
 
-void SettingsWindow::probelSetElsewhere(bool on) { m_misc->followProbel(on); }
+void SettingsWindow::probelSetElsewhere(bool on)
+{
+    m_misc->followProbel(on);
+}
 
 void SettingsWindow::runExitSteps()
 {
@@ -280,47 +288,179 @@ void SettingsWindow::runExitSteps()
         m_context.platform.clipboard.setText(QStringLiteral(" "));
 }
 
-bool SettingsWindow::effects() const { return m_misc->effects(); }
-bool SettingsWindow::saveShow() const { return m_general->saveShow(); }
-bool SettingsWindow::sleepMode() const { return m_documentOptions->sleepMode(); }
-int SettingsWindow::sleepAlphaBlendValue() const { return m_documentOptions->sleepAlphaBlendValue(); }
-int SettingsWindow::sleepTime() const { return m_documentOptions->sleepTime(); }
-bool SettingsWindow::trayClose() const { return m_tray->trayClose(); }
-void SettingsWindow::setTrayClose(bool on) { m_tray->setTrayClose(on); }
-bool SettingsWindow::trayMinimize() const { return m_tray->trayMinimize(); }
-bool SettingsWindow::trayLeftClick() const { return m_tray->trayLeftClick(); }
-int SettingsWindow::trayPlace() const { return m_tray->trayPlace(); }
-bool SettingsWindow::loadDirectly() const { return m_documentOptions->loadDirectly(); }
-SettingsWindow::DropMode SettingsWindow::dropMode() const { return m_general->dropMode(); }
-int SettingsWindow::enterStart() const { return m_general->enterStart(); }
-int SettingsWindow::enterFinish() const { return m_general->enterFinish(); }
-QString SettingsWindow::quickSaveDir() const { return m_saving->quickSaveDir(); }
-QString SettingsWindow::buferSaveDir() const { return m_saving->buferSaveDir(); }
-QString SettingsWindow::transSaveDir() const { return m_saving->transSaveDir(); }
-bool SettingsWindow::clearClipboardAtExit() const { return m_misc->clearClipboardAtExit(); }
-bool SettingsWindow::autoCopySelection() const { return m_misc->autoCopySelection(); }
-bool SettingsWindow::probel() const { return m_misc->probel(); }
-QString SettingsWindow::maxLengthText() const { return m_documentOptions->maxLengthText(); }
-void SettingsWindow::setMaxLengthText(const QString &text) { m_documentOptions->setMaxLengthText(text); }
-void SettingsWindow::fillEmptyMaxLength() { m_documentOptions->fillEmptyMaxLength(); }
-bool SettingsWindow::soundClick() const { return m_sounds->soundClick(); }
-QString SettingsWindow::soundClickFile() const { return m_sounds->soundClickFile(); }
-bool SettingsWindow::soundExit() const { return m_sounds->soundExit(); }
-QString SettingsWindow::soundExitFile() const { return m_sounds->soundExitFile(); }
-int SettingsWindow::transparency() const { return m_view->transparency(); }
-bool SettingsWindow::expert() const { return m_general->expert(); }
-bool SettingsWindow::msWord() const { return m_saving->msWord(); }
-bool SettingsWindow::autoSave() const { return m_saving->autoSave(); }
-int SettingsWindow::autoSaveMinutes() const { return m_saving->autoSaveMinutes(); }
-int SettingsWindow::autoSaveSeconds() const { return m_saving->autoSaveSeconds(); }
-int SettingsWindow::hintTime() const { return m_general->hintTime(); }
-SettingsWindow::HintMode SettingsWindow::hintMode() const { return m_general->hintMode(); }
-bool SettingsWindow::wordWrap() const { return m_documentOptions->wordWrap(); }
-bool SettingsWindow::readOnly() const { return m_documentOptions->readOnly(); }
-bool SettingsWindow::oneCopy() const { return m_misc->oneCopy(); }
-QString SettingsWindow::autoTextName(int slot) const { return m_autotext->name(slot); }
-QString SettingsWindow::autoTextContent(int slot) const { return m_autotext->content(slot); }
-void SettingsWindow::counterChanged(const QString &key) { m_statistics->counterChanged(key); }
-QString SettingsWindow::counter(const QString &key) const { return m_statistics->shown(key); }
-void SettingsWindow::setUserLineVisible(bool visible) { m_programInfo->setUserLineVisible(visible); }
-bool SettingsWindow::userLineVisible() const { return m_programInfo->userLineVisible(); }
+bool SettingsWindow::effects() const
+{
+    return m_misc->effects();
+}
+bool SettingsWindow::saveShow() const
+{
+    return m_general->saveShow();
+}
+bool SettingsWindow::sleepMode() const
+{
+    return m_documentOptions->sleepMode();
+}
+int SettingsWindow::sleepAlphaBlendValue() const
+{
+    return m_documentOptions->sleepAlphaBlendValue();
+}
+int SettingsWindow::sleepTime() const
+{
+    return m_documentOptions->sleepTime();
+}
+bool SettingsWindow::trayClose() const
+{
+    return m_tray->trayClose();
+}
+void SettingsWindow::setTrayClose(bool on)
+{
+    m_tray->setTrayClose(on);
+}
+bool SettingsWindow::trayMinimize() const
+{
+    return m_tray->trayMinimize();
+}
+bool SettingsWindow::trayLeftClick() const
+{
+    return m_tray->trayLeftClick();
+}
+int SettingsWindow::trayPlace() const
+{
+    return m_tray->trayPlace();
+}
+bool SettingsWindow::loadDirectly() const
+{
+    return m_documentOptions->loadDirectly();
+}
+SettingsWindow::DropMode SettingsWindow::dropMode() const
+{
+    return m_general->dropMode();
+}
+int SettingsWindow::enterStart() const
+{
+    return m_general->enterStart();
+}
+int SettingsWindow::enterFinish() const
+{
+    return m_general->enterFinish();
+}
+QString SettingsWindow::quickSaveDir() const
+{
+    return m_saving->quickSaveDir();
+}
+QString SettingsWindow::buferSaveDir() const
+{
+    return m_saving->buferSaveDir();
+}
+QString SettingsWindow::transSaveDir() const
+{
+    return m_saving->transSaveDir();
+}
+bool SettingsWindow::clearClipboardAtExit() const
+{
+    return m_misc->clearClipboardAtExit();
+}
+bool SettingsWindow::autoCopySelection() const
+{
+    return m_misc->autoCopySelection();
+}
+bool SettingsWindow::probel() const
+{
+    return m_misc->probel();
+}
+QString SettingsWindow::maxLengthText() const
+{
+    return m_documentOptions->maxLengthText();
+}
+void SettingsWindow::setMaxLengthText(const QString &text)
+{
+    m_documentOptions->setMaxLengthText(text);
+}
+void SettingsWindow::fillEmptyMaxLength()
+{
+    m_documentOptions->fillEmptyMaxLength();
+}
+bool SettingsWindow::soundClick() const
+{
+    return m_sounds->soundClick();
+}
+QString SettingsWindow::soundClickFile() const
+{
+    return m_sounds->soundClickFile();
+}
+bool SettingsWindow::soundExit() const
+{
+    return m_sounds->soundExit();
+}
+QString SettingsWindow::soundExitFile() const
+{
+    return m_sounds->soundExitFile();
+}
+int SettingsWindow::transparency() const
+{
+    return m_view->transparency();
+}
+bool SettingsWindow::expert() const
+{
+    return m_general->expert();
+}
+bool SettingsWindow::msWord() const
+{
+    return m_saving->msWord();
+}
+bool SettingsWindow::autoSave() const
+{
+    return m_saving->autoSave();
+}
+int SettingsWindow::autoSaveMinutes() const
+{
+    return m_saving->autoSaveMinutes();
+}
+int SettingsWindow::autoSaveSeconds() const
+{
+    return m_saving->autoSaveSeconds();
+}
+int SettingsWindow::hintTime() const
+{
+    return m_general->hintTime();
+}
+SettingsWindow::HintMode SettingsWindow::hintMode() const
+{
+    return m_general->hintMode();
+}
+bool SettingsWindow::wordWrap() const
+{
+    return m_documentOptions->wordWrap();
+}
+bool SettingsWindow::readOnly() const
+{
+    return m_documentOptions->readOnly();
+}
+bool SettingsWindow::oneCopy() const
+{
+    return m_misc->oneCopy();
+}
+QString SettingsWindow::autoTextName(int slot) const
+{
+    return m_autotext->name(slot);
+}
+QString SettingsWindow::autoTextContent(int slot) const
+{
+    return m_autotext->content(slot);
+}
+void SettingsWindow::counterChanged(const QString &key)
+{
+    m_statistics->counterChanged(key);
+}
+QString SettingsWindow::counter(const QString &key) const
+{
+    return m_statistics->shown(key);
+}
+void SettingsWindow::setUserLineVisible(bool visible)
+{
+    m_programInfo->setUserLineVisible(visible);
+}
+bool SettingsWindow::userLineVisible() const
+{
+    return m_programInfo->userLineVisible();
+}

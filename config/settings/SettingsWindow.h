@@ -38,47 +38,47 @@ public:
     explicit SettingsWindow(AppContext &context);
     ~SettingsWindow() override;
 
-    bool effects() const override;                        // Effects
-    bool saveShow() const override;                       // SaveShow: no balloon after an autosave
-    bool sleepMode() const override;                      // Sleep
-    int sleepAlphaBlendValue() const override;            // SleepAlphaBlendValue
-    int sleepTime() const override;                       // SleepTime, ms
-    bool trayClose() const override;                      // [Tray] TrayClose
-    void setTrayClose(bool on) override;                  // the tray menu's "Выход" turns it off
-    bool trayMinimize() const override;                   // [Tray] Tray
-    bool trayLeftClick() const override;                  // [Tray] Left
-    int trayPlace() const override;                       // 1..3: [Tray] Visible1..Visible3
-    bool loadDirectly() const override;                   // OpenInR ("Напрямую")
-    DropMode dropMode() const override;                   // "Drag and Drop ..."
-    int enterStart() const override;                      // EnterStart
-    int enterFinish() const override;                     // EnterFinish
-    QString quickSaveDir() const override;                // QuickSaveDir, ends with "/"
-    QString buferSaveDir() const override;                // BuferSaveDir, ends with "/"
-    QString transSaveDir() const override;                // TransSaveDir, ends with "/"
-    bool clearClipboardAtExit() const override;           // Bufer
-    bool autoCopySelection() const override;              // Bufer2
-    bool probel() const override;                         // Probel
+    bool effects() const override;              // Effects
+    bool saveShow() const override;             // SaveShow: no balloon after an autosave
+    bool sleepMode() const override;            // Sleep
+    int sleepAlphaBlendValue() const override;  // SleepAlphaBlendValue
+    int sleepTime() const override;             // SleepTime, ms
+    bool trayClose() const override;            // [Tray] TrayClose
+    void setTrayClose(bool on) override;        // the tray menu's "Выход" turns it off
+    bool trayMinimize() const override;         // [Tray] Tray
+    bool trayLeftClick() const override;        // [Tray] Left
+    int trayPlace() const override;             // 1..3: [Tray] Visible1..Visible3
+    bool loadDirectly() const override;         // OpenInR ("Напрямую")
+    DropMode dropMode() const override;         // "Drag and Drop ..."
+    int enterStart() const override;            // EnterStart
+    int enterFinish() const override;           // EnterFinish
+    QString quickSaveDir() const override;      // QuickSaveDir, ends with "/"
+    QString buferSaveDir() const override;      // BuferSaveDir, ends with "/"
+    QString transSaveDir() const override;      // TransSaveDir, ends with "/"
+    bool clearClipboardAtExit() const override; // Bufer
+    bool autoCopySelection() const override;    // Bufer2
+    bool probel() const override;               // Probel
     // MaxLength: the field's text, "0" when it was left empty.
     QString maxLengthText() const override;
     void setMaxLengthText(const QString &text) override;
     void fillEmptyMaxLength() override;
-    bool soundClick() const override;                     // SoundClick
-    QString soundClickFile() const override;              // SoundClickFile
-    bool soundExit() const override;                      // SoundExit
-    QString soundExitFile() const override;               // SoundExitFile
-    int transparency() const override;                    // the slider, 55..255 (AlphaBlend)
-    bool expert() const override;                         // Expert
-    bool msWord() const override;                         // MSWord ("Принцип MS Word'а")
-    bool autoSave() const override;                       // AutoSave
-    int autoSaveMinutes() const override;                 // AutoSaveMin
-    int autoSaveSeconds() const override;                 // AutoSaveInt
-    int hintTime() const override;                        // HintTime, seconds
-    HintMode hintMode() const override;                   // HintOnStatusBar / HintStandart / HintAll
-    bool wordWrap() const override;                       // Perenos
-    bool readOnly() const override;                       // ReadOnly
-    bool oneCopy() const override;                        // One
-    QString autoTextName(int slot) const override;        // AutoText1..6, slot 1..6
-    QString autoTextContent(int slot) const override;     // Files/Text1..6.lxd, lines joined by "\n"
+    bool soundClick() const override;                 // SoundClick
+    QString soundClickFile() const override;          // SoundClickFile
+    bool soundExit() const override;                  // SoundExit
+    QString soundExitFile() const override;           // SoundExitFile
+    int transparency() const override;                // the slider, 55..255 (AlphaBlend)
+    bool expert() const override;                     // Expert
+    bool msWord() const override;                     // MSWord ("Принцип MS Word'а")
+    bool autoSave() const override;                   // AutoSave
+    int autoSaveMinutes() const override;             // AutoSaveMin
+    int autoSaveSeconds() const override;             // AutoSaveInt
+    int hintTime() const override;                    // HintTime, seconds
+    HintMode hintMode() const override;               // HintOnStatusBar / HintStandart / HintAll
+    bool wordWrap() const override;                   // Perenos
+    bool readOnly() const override;                   // ReadOnly
+    bool oneCopy() const override;                    // One
+    QString autoTextName(int slot) const override;    // AutoText1..6, slot 1..6
+    QString autoTextContent(int slot) const override; // Files/Text1..6.lxd, lines joined by "\n"
     // A statistics counter of [Form] grew somewhere: show the stored value.
     void counterChanged(const QString &key) override;
     // What the statistics page shows for a counter or date key.

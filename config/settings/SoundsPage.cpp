@@ -15,8 +15,9 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Звук не найден!\rВозможно файл удалён, испорчен или переименован!\r\r"
-                                         "Отключите настройку \"Настройка... => Звуки\"\rи обратитесь к разработчику...");
+const QString kNotFound =
+    QStringLiteral("Звук не найден!\rВозможно файл удалён, испорчен или переименован!\r\r"
+                   "Отключите настройку \"Настройка... => Звуки\"\rи обратитесь к разработчику...");
 
 } // namespace
 
@@ -95,7 +96,19 @@ void SoundsPage::restoreDefaults()
     accept();
 }
 
-bool SoundsPage::soundClick() const { return m_click.box->isChecked(); }
-QString SoundsPage::soundClickFile() const { return m_click.path->text(); }
-bool SoundsPage::soundExit() const { return m_exit.box->isChecked(); }
-QString SoundsPage::soundExitFile() const { return m_exit.path->text(); }
+bool SoundsPage::soundClick() const
+{
+    return m_click.box->isChecked();
+}
+QString SoundsPage::soundClickFile() const
+{
+    return m_click.path->text();
+}
+bool SoundsPage::soundExit() const
+{
+    return m_exit.box->isChecked();
+}
+QString SoundsPage::soundExitFile() const
+{
+    return m_exit.path->text();
+}

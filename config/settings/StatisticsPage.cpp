@@ -19,8 +19,8 @@ struct Counter
     const char16_t *caption;
 };
 constexpr Counter kFileCounters[] = {
-    {&Keys::Form::Open, u"Открыто файлов:"},       {&Keys::Form::New, u"Создано файлов:"},
-    {&Keys::Form::Save, u"Сохранено файлов:"},     {&Keys::Form::Sobrano, u"Объединено файлов:"},
+    {&Keys::Form::Open, u"Открыто файлов:"},   {&Keys::Form::New, u"Создано файлов:"},
+    {&Keys::Form::Save, u"Сохранено файлов:"}, {&Keys::Form::Sobrano, u"Объединено файлов:"},
     {&Keys::Form::Add, u"Добавлено в файлы:"},
 };
 // Cleared together, in the order they are written.
@@ -57,10 +57,11 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
 
     QGroupBox *dates = group(QStringLiteral("Статистика дат:"));
     auto *datesGrid = new QGridLayout(dates);
-    m_lastExit = addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"),
-                         Keys::Form::LastExitDate.name);
-    m_counters.insert(Keys::Form::Start.name,
-                      addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), Keys::Form::Start.name));
+    m_lastExit =
+        addLine(datesGrid, 0, QStringLiteral("Предпоследнее открытие программы:"), Keys::Form::LastExitDate.name);
+    m_counters.insert(
+        Keys::Form::Start.name,
+        addLine(datesGrid, 1, QStringLiteral("Программа была открыта (кол-во раз):"), Keys::Form::Start.name));
     m_counters.insert(Keys::Form::First.name,
                       addLine(datesGrid, 2, QStringLiteral("Программа впервые открыта:"), Keys::Form::First.name));
     m_thisStart = addLine(datesGrid, 3, QStringLiteral("Последнее открытие программы:"), QStringLiteral("ThisStart"));
@@ -71,9 +72,9 @@ StatisticsPage::StatisticsPage(AppContext &context) : SettingsPage(context, Sett
     QPushButton *clear = button(QStringLiteral("StatisticsClear"), QStringLiteral("Очистить всю статистику..."),
                                 QStringLiteral("Обнулить все счётчики"));
     connect(clear, &QPushButton::clicked, this, [this] {
-        if (m_context.platform.dialogs.message(MessageKind::Warning, QStringLiteral("Вы точно хотите очистить статистику?"),
-                                               MessageButtons::OkCancel)
-            == MessageAnswer::Ok)
+        if (m_context.platform.dialogs.message(MessageKind::Warning,
+                                               QStringLiteral("Вы точно хотите очистить статистику?"),
+                                               MessageButtons::OkCancel) == MessageAnswer::Ok)
             clearStatistics();
     });
     layout->addWidget(clear, 0, Qt::AlignLeft);
@@ -103,7 +104,10 @@ void StatisticsPage::showLastExit(const QString &date, const QString &time)
     m_lastExit->setText(date.isEmpty() && time.isEmpty() ? QString() : date + QStringLiteral(" в ") + time);
 }
 
-void StatisticsPage::setThisStart(const QDateTime &when) { m_thisStart->setText(RegionalFormats::dateAndTime(when)); }
+void StatisticsPage::setThisStart(const QDateTime &when)
+{
+    m_thisStart->setText(RegionalFormats::dateAndTime(when));
+}
 
 void StatisticsPage::counterChanged(const QString &key)
 {

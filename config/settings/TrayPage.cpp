@@ -2,10 +2,10 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
+#include "documents/Document.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -55,7 +55,10 @@ TrayPage::TrayPage(AppContext &context) : SettingsPage(context, SettingsNodes::T
     bind(m_trayClose, Keys::Tray::TrayClose);
 }
 
-void TrayPage::applyToTray() { applyPlace(); }
+void TrayPage::applyToTray()
+{
+    applyPlace();
+}
 
 void TrayPage::applyPlace()
 {
@@ -67,10 +70,22 @@ void TrayPage::applyPlace()
         main->setTrayPlace(trayPlace());
 }
 
-bool TrayPage::trayMinimize() const { return m_tray->isChecked(); }
-bool TrayPage::trayLeftClick() const { return m_left->isChecked(); }
-bool TrayPage::trayClose() const { return m_trayClose->isChecked(); }
-void TrayPage::setTrayClose(bool on) { m_trayClose->setChecked(on); }
+bool TrayPage::trayMinimize() const
+{
+    return m_tray->isChecked();
+}
+bool TrayPage::trayLeftClick() const
+{
+    return m_left->isChecked();
+}
+bool TrayPage::trayClose() const
+{
+    return m_trayClose->isChecked();
+}
+void TrayPage::setTrayClose(bool on)
+{
+    m_trayClose->setChecked(on);
+}
 
 int TrayPage::trayPlace() const
 {

@@ -3,10 +3,10 @@
 #include "base/AppContext.h"
 #include "base/FormWindow.h"
 #include "base/MainWindowControls.h"
-#include "documents/Document.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsRules.h"
+#include "documents/Document.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -109,9 +109,15 @@ void ViewPage::loadTransparency(const IniFile &ini)
     m_label->setText(SettingsRules::transparencyLabel(m_slider->value()));
 }
 
-int ViewPage::transparency() const { return m_slider->value(); }
+int ViewPage::transparency() const
+{
+    return m_slider->value();
+}
 
-void ViewPage::syncSliderFromBar() { m_slider->setValue(m_bar->value()); }
+void ViewPage::syncSliderFromBar()
+{
+    m_slider->setValue(m_bar->value());
+}
 
 void ViewPage::applyTransparency(int alpha)
 {

@@ -35,7 +35,10 @@ const PageDesign &pageDesign(LogId log)
     return pages[int(log)];
 }
 
-QString numbered(const char *name, int number) { return QLatin1String(name) + QString::number(number); }
+QString numbered(const char *name, int number)
+{
+    return QLatin1String(name) + QString::number(number);
+}
 
 QPushButton *button(const QString &caption, const QString &objectName, QWidget *parent)
 {
@@ -86,7 +89,8 @@ void setLineColor(QLabel *label, bool found)
 
 } // namespace
 
-LogEditorWindow::LogEditorWindow(AppContext &context) : FormWindow(context, QStringLiteral("Form12"), QStringLiteral("Редактор логов"))
+LogEditorWindow::LogEditorWindow(AppContext &context)
+    : FormWindow(context, QStringLiteral("Form12"), QStringLiteral("Редактор логов"))
 {
     resize(560, 440);
 

@@ -78,7 +78,8 @@ void RecentFilesMenu::reopen(int index)
     if (m_document.isModified() && m_commands.askSaveWithPath() == MessageAnswer::Cancel)
         return;
     if (!isExistingFile(path)) {
-        m_dialogs.notify(MessageKind::Warning, QStringLiteral("Данный файл не существует! Запись будет удалена из списка!"));
+        m_dialogs.notify(MessageKind::Warning,
+                         QStringLiteral("Данный файл не существует! Запись будет удалена из списка!"));
         // A Save As on "Yes" may have moved the entry down a place.
         const qsizetype at = m_list.slots().indexOf(path);
         remove(at >= 0 ? int(at) : index);
@@ -95,8 +96,7 @@ void RecentFilesMenu::clear()
     }
     // The fourth word starts with a Latin "c", as the program has always shown it.
     if (m_dialogs.message(MessageKind::Warning, QStringLiteral("Вы точно хотите очистить cписок последних файлов?"),
-                          MessageButtons::OkCancel)
-        != MessageAnswer::Ok)
+                          MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
     m_list.clear();
     refresh();

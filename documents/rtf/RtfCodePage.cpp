@@ -11,19 +11,32 @@ QByteArray icuName(int number)
     if (number >= 1250 && number <= 1258)
         return "windows-" + QByteArray::number(number);
     switch (number) {
-    case 874: return "windows-874";
-    case 932: return "windows-31j";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 10000: return "macintosh";
-    case 10006: return "x-mac-greek";
-    case 10007: return "x-mac-cyrillic";
-    case 10029: return "x-mac-centraleurroman";
-    case 20866: return "KOI8-R";
-    case 21866: return "KOI8-U";
-    case 65001: return "UTF-8";
-    default: break;
+    case 874:
+        return "windows-874";
+    case 932:
+        return "windows-31j";
+    case 936:
+        return "GBK";
+    case 949:
+        return "windows-949";
+    case 950:
+        return "Big5";
+    case 10000:
+        return "macintosh";
+    case 10006:
+        return "x-mac-greek";
+    case 10007:
+        return "x-mac-cyrillic";
+    case 10029:
+        return "x-mac-centraleurroman";
+    case 20866:
+        return "KOI8-R";
+    case 21866:
+        return "KOI8-U";
+    case 65001:
+        return "UTF-8";
+    default:
+        break;
     }
     if (number >= 28591 && number <= 28606)
         return "ISO-8859-" + QByteArray::number(number - 28590);
@@ -53,8 +66,7 @@ std::unique_ptr<QStringDecoder> openDecoder(int number)
 
 } // namespace
 
-RtfCodePage::RtfCodePage(int number)
-    : m_number(number)
+RtfCodePage::RtfCodePage(int number) : m_number(number)
 {
     for (int b = 0; b < 0x80; ++b)
         m_table[b] = char16_t(b);
@@ -129,25 +141,44 @@ uchar RtfCodePage::fromUnicode(char16_t ch) const
 int RtfCodePage::forCharset(int charset)
 {
     switch (charset) {
-    case 0: return 1252;   // ANSI
-    case 2: return 1252;   // Symbol: its glyphs sit on Western byte values
-    case 77: return 10000; // Mac Roman
-    case 128: return 932;  // Shift-JIS
-    case 129: return 949;  // Hangul
-    case 134: return 936;  // GB2312
-    case 136: return 950;  // Big5
-    case 161: return 1253; // Greek
-    case 162: return 1254; // Turkish
-    case 163: return 1258; // Vietnamese
-    case 177: return 1255; // Hebrew
-    case 178: return 1256; // Arabic
-    case 186: return 1257; // Baltic
-    case 204: return 1251; // Cyrillic
-    case 222: return 874;  // Thai
-    case 238: return 1250; // Eastern European
-    case 254: return 437;  // PC 437
-    case 255: return 866;  // OEM: the program's OEM page
-    default: return 0;     // DEFAULT_CHARSET and unknown values
+    case 0:
+        return 1252; // ANSI
+    case 2:
+        return 1252; // Symbol: its glyphs sit on Western byte values
+    case 77:
+        return 10000; // Mac Roman
+    case 128:
+        return 932; // Shift-JIS
+    case 129:
+        return 949; // Hangul
+    case 134:
+        return 936; // GB2312
+    case 136:
+        return 950; // Big5
+    case 161:
+        return 1253; // Greek
+    case 162:
+        return 1254; // Turkish
+    case 163:
+        return 1258; // Vietnamese
+    case 177:
+        return 1255; // Hebrew
+    case 178:
+        return 1256; // Arabic
+    case 186:
+        return 1257; // Baltic
+    case 204:
+        return 1251; // Cyrillic
+    case 222:
+        return 874; // Thai
+    case 238:
+        return 1250; // Eastern European
+    case 254:
+        return 437; // PC 437
+    case 255:
+        return 866; // OEM: the program's OEM page
+    default:
+        return 0; // DEFAULT_CHARSET and unknown values
     }
 }
 

@@ -17,12 +17,18 @@ constexpr int kMaxListItems = 1000;
 QTextListFormat::Style listStyle(RtfListKind kind)
 {
     switch (kind) {
-    case RtfListKind::Decimal: return QTextListFormat::ListDecimal;
-    case RtfListKind::LowerAlpha: return QTextListFormat::ListLowerAlpha;
-    case RtfListKind::UpperAlpha: return QTextListFormat::ListUpperAlpha;
-    case RtfListKind::LowerRoman: return QTextListFormat::ListLowerRoman;
-    case RtfListKind::UpperRoman: return QTextListFormat::ListUpperRoman;
-    default: return QTextListFormat::ListDisc;
+    case RtfListKind::Decimal:
+        return QTextListFormat::ListDecimal;
+    case RtfListKind::LowerAlpha:
+        return QTextListFormat::ListLowerAlpha;
+    case RtfListKind::UpperAlpha:
+        return QTextListFormat::ListUpperAlpha;
+    case RtfListKind::LowerRoman:
+        return QTextListFormat::ListLowerRoman;
+    case RtfListKind::UpperRoman:
+        return QTextListFormat::ListUpperRoman;
+    default:
+        return QTextListFormat::ListDisc;
     }
 }
 
@@ -53,8 +59,7 @@ QTextCharFormat charFormat(const RtfCharStyle &style)
 
 } // namespace
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextCursor &cursor)
-    : m_cursor(cursor)
+RtfDocumentBuilder::RtfDocumentBuilder(QTextCursor &cursor) : m_cursor(cursor)
 {
     m_cursor.beginEditBlock();
     if (m_cursor.hasSelection())
@@ -75,10 +80,18 @@ void RtfDocumentBuilder::add(const RtfBatch &batch)
         m_charFormats.push_back(charFormat(style));
     for (const RtfPiece &piece : batch.pieces) {
         switch (piece.kind) {
-        case RtfPiece::Kind::Text: insertText(batch, piece); break;
-        case RtfPiece::Kind::Block: openBlock(piece); break;
-        case RtfPiece::Kind::Paragraph: applyParagraph(piece); break;
-        case RtfPiece::Kind::End: end(piece); break;
+        case RtfPiece::Kind::Text:
+            insertText(batch, piece);
+            break;
+        case RtfPiece::Kind::Block:
+            openBlock(piece);
+            break;
+        case RtfPiece::Kind::Paragraph:
+            applyParagraph(piece);
+            break;
+        case RtfPiece::Kind::End:
+            end(piece);
+            break;
         }
     }
 }
@@ -162,8 +175,7 @@ const QTextBlockFormat &RtfDocumentBuilder::plainBlockFormat(const RtfParagraphF
 {
     if (m_lastValid && paragraph == m_lastParagraph)
         return m_lastBlockFormat;
-    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-                                               Qt::AlignJustify};
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
     QTextBlockFormat f;
     f.setAlignment(kAlign[std::clamp(paragraph.align, 0, 3)]);
     if (paragraph.firstIndent)

@@ -71,13 +71,22 @@ int hexValue(uchar c)
 }
 
 enum class Dest : quint8 {
-    Text, Skip, FontTable, FontAltName, ColorTable,
-    ListTable, List, ListLevel, ListOverrideTable, ListOverride, Pn,
+    Text,
+    Skip,
+    FontTable,
+    FontAltName,
+    ColorTable,
+    ListTable,
+    List,
+    ListLevel,
+    ListOverrideTable,
+    ListOverride,
+    Pn,
 };
 
 struct CharProps
 {
-    int font = -1;  // \f number; -1: the document's default
+    int font = -1; // \f number; -1: the document's default
     int halfPoints = kDefaultHalfPoints;
     int color = -1; // colour-table index; -1: automatic
     int highlight = 0;
@@ -98,7 +107,7 @@ size_t qHash(const CharProps &p, size_t seed = 0)
 
 struct ParaProps
 {
-    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int align = 0;                                        // 0 left, 1 centre, 2 right, 3 justified
     int firstIndent = 0, leftIndent = 0, rightIndent = 0; // twips
     int ls = 0;
     int ilvl = 0;
@@ -151,13 +160,20 @@ QString cleanFontName(QString name)
 ListKind kindForNfc(int nfc)
 {
     switch (nfc) {
-    case 1: return ListKind::UpperRoman;
-    case 2: return ListKind::LowerRoman;
-    case 3: return ListKind::UpperAlpha;
-    case 4: return ListKind::LowerAlpha;
-    case 23: return ListKind::Bullet;
-    case 255: return ListKind::None;
-    default: return ListKind::Decimal;
+    case 1:
+        return ListKind::UpperRoman;
+    case 2:
+        return ListKind::LowerRoman;
+    case 3:
+        return ListKind::UpperAlpha;
+    case 4:
+        return ListKind::LowerAlpha;
+    case 23:
+        return ListKind::Bullet;
+    case 255:
+        return ListKind::None;
+    default:
+        return ListKind::Decimal;
     }
 }
 
@@ -165,9 +181,7 @@ class Reader
 {
 public:
     Reader(QByteArrayView rtf, const RtfSink &sink)
-        : m_s(reinterpret_cast<const uchar *>(rtf.data()))
-        , m_n(rtf.size())
-        , m_sink(sink)
+        : m_s(reinterpret_cast<const uchar *>(rtf.data())), m_n(rtf.size()), m_sink(sink)
     {
     }
 
@@ -377,10 +391,18 @@ void Reader::closeGroup()
     case Dest::Pn:
         if (parent != Dest::Pn) {
             switch (m_pnLevel) {
-            case 3: m_para.pn = ListKind::None; break;
-            case 2: m_para.pn = m_pnNumbering == ListKind::None ? ListKind::Decimal : m_pnNumbering; break;
-            case 1: m_para.pn = ListKind::Bullet; break;
-            default: m_para.pn = m_pnNumbering == ListKind::None ? ListKind::Bullet : m_pnNumbering; break;
+            case 3:
+                m_para.pn = ListKind::None;
+                break;
+            case 2:
+                m_para.pn = m_pnNumbering == ListKind::None ? ListKind::Decimal : m_pnNumbering;
+                break;
+            case 1:
+                m_para.pn = ListKind::Bullet;
+                break;
+            default:
+                m_para.pn = m_pnNumbering == ListKind::None ? ListKind::Bullet : m_pnNumbering;
+                break;
             }
         }
         break;
@@ -417,8 +439,7 @@ Reader::Word Reader::readWord()
             if (negative)
                 value = -value;
             w.hasParam = true;
-            w.param = int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                             std::numeric_limits<int>::max()));
+            w.param = int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             m_pos = p;
         }
     }
@@ -474,13 +495,23 @@ void Reader::escape()
     }
     m_starPending = false;
     switch (c) {
-    case '~': putChar(u'\u00A0'); break;
-    case '-': putChar(u'\u00AD'); break;
-    case '_': putChar(u'\u2011'); break;
+    case '~':
+        putChar(u'\u00A0');
+        break;
+    case '-':
+        putChar(u'\u00AD');
+        break;
+    case '_':
+        putChar(u'\u2011');
+        break;
     case '{':
     case '}':
-    case '\\': putChar(c); break;
-    case '\t': putChar(u'\t'); break;
+    case '\\':
+        putChar(c);
+        break;
+    case '\t':
+        putChar(u'\t');
+        break;
     case '\r':
     case '\n':
         if (top().dest == Dest::Text)
@@ -541,8 +572,8 @@ bool Reader::fastTextAllowed()
         // take the careful path of deliver(): 0 sends them there.
         for (int b = 0; b < 256; ++b) {
             const char16_t ch = cp.toUnicode(uchar(b));
-            const bool ordinary = ch >= 0x20 && ch != u'\u2029' && ch != u'\uFDD0' && ch != u'\uFDD1'
-                && ch != u'\uFFFC' && !QChar::isSurrogate(ch);
+            const bool ordinary = ch >= 0x20 && ch != u'\u2029' && ch != u'\uFDD0' && ch != u'\uFDD1' &&
+                                  ch != u'\uFFFC' && !QChar::isSurrogate(ch);
             m_fastEscapes[b] = ordinary ? ch : 0;
         }
         m_fastPage = &cp;
@@ -696,8 +727,12 @@ void Reader::controlWord(const Word &w)
         break;
     }
     switch (g.dest) {
-    case Dest::Text: textWord(*k, w); break;
-    case Dest::FontTable: fontWord(k->kw, w); break;
+    case Dest::Text:
+        textWord(*k, w);
+        break;
+    case Dest::FontTable:
+        fontWord(k->kw, w);
+        break;
     case Dest::ColorTable: {
         const int v = clampParam(w.param, 0, 255);
         if (k->kw == Kw::Red)
@@ -713,9 +748,14 @@ void Reader::controlWord(const Word &w)
     }
     case Dest::List:
     case Dest::ListLevel:
-    case Dest::ListOverride: listWord(k->kw, w); break;
-    case Dest::Pn: pnWord(k->kw); break;
-    default: break;
+    case Dest::ListOverride:
+        listWord(k->kw, w);
+        break;
+    case Dest::Pn:
+        pnWord(k->kw);
+        break;
+    default:
+        break;
     }
 }
 
@@ -820,39 +860,85 @@ void Reader::textWord(const RtfKeyword &k, const Word &w)
         chr = CharProps{};
         chr.font = m_defaultFont;
         break;
-    case Kw::F: chr.font = w.param; break;
+    case Kw::F:
+        chr.font = w.param;
+        break;
     case Kw::Fs:
         chr.halfPoints = w.hasParam && w.param > 0 ? clampParam(w.param, 2, 3276) : kDefaultHalfPoints;
         break;
-    case Kw::B: chr.bold = on; break;
-    case Kw::I: chr.italic = on; break;
-    case Kw::Ul: chr.underline = on; break;
-    case Kw::UlNone: chr.underline = false; break;
-    case Kw::Strike: chr.strike = on; break;
-    case Kw::V: chr.hidden = on; break;
-    case Kw::Cf: chr.color = w.param >= 0 ? w.param : -1; break;
-    case Kw::Highlight: chr.highlight = std::max(w.param, 0); break;
+    case Kw::B:
+        chr.bold = on;
+        break;
+    case Kw::I:
+        chr.italic = on;
+        break;
+    case Kw::Ul:
+        chr.underline = on;
+        break;
+    case Kw::UlNone:
+        chr.underline = false;
+        break;
+    case Kw::Strike:
+        chr.strike = on;
+        break;
+    case Kw::V:
+        chr.hidden = on;
+        break;
+    case Kw::Cf:
+        chr.color = w.param >= 0 ? w.param : -1;
+        break;
+    case Kw::Highlight:
+        chr.highlight = std::max(w.param, 0);
+        break;
 
-    case Kw::Pard: m_para = ParaProps{}; return;
-    case Kw::Ql: m_para.align = 0; return;
-    case Kw::Qc: m_para.align = 1; return;
-    case Kw::Qr: m_para.align = 2; return;
-    case Kw::Qj: m_para.align = 3; return;
-    case Kw::Fi: m_para.firstIndent = clampParam(w.param, -kMaxTwips, kMaxTwips); return;
-    case Kw::Li: m_para.leftIndent = clampParam(w.param, -kMaxTwips, kMaxTwips); return;
-    case Kw::Ri: m_para.rightIndent = clampParam(w.param, -kMaxTwips, kMaxTwips); return;
-    case Kw::Ls: m_para.ls = std::max(w.param, 0); return;
-    case Kw::Ilvl: m_para.ilvl = clampParam(w.param, 0, kMaxListLevels - 1); return;
+    case Kw::Pard:
+        m_para = ParaProps{};
+        return;
+    case Kw::Ql:
+        m_para.align = 0;
+        return;
+    case Kw::Qc:
+        m_para.align = 1;
+        return;
+    case Kw::Qr:
+        m_para.align = 2;
+        return;
+    case Kw::Qj:
+        m_para.align = 3;
+        return;
+    case Kw::Fi:
+        m_para.firstIndent = clampParam(w.param, -kMaxTwips, kMaxTwips);
+        return;
+    case Kw::Li:
+        m_para.leftIndent = clampParam(w.param, -kMaxTwips, kMaxTwips);
+        return;
+    case Kw::Ri:
+        m_para.rightIndent = clampParam(w.param, -kMaxTwips, kMaxTwips);
+        return;
+    case Kw::Ls:
+        m_para.ls = std::max(w.param, 0);
+        return;
+    case Kw::Ilvl:
+        m_para.ilvl = clampParam(w.param, 0, kMaxListLevels - 1);
+        return;
 
-    case Kw::Par: endParagraph(); return;
-    case Kw::Line: putChar(u'\u2028'); return;
-    case Kw::Tab: putChar(u'\t'); return;
+    case Kw::Par:
+        endParagraph();
+        return;
+    case Kw::Line:
+        putChar(u'\u2028');
+        return;
+    case Kw::Tab:
+        putChar(u'\t');
+        return;
     case Kw::Cell:
         // Cells of a row become tab-separated text on one line.
         if (m_pendingTabs < 1024)
             ++m_pendingTabs;
         return;
-    case Kw::Row: endParagraph(); return;
+    case Kw::Row:
+        endParagraph();
+        return;
     case Kw::Sect:
         if (!m_pendingBlock && (m_blockHasText || runLength() > 0))
             endParagraph();
@@ -879,10 +965,17 @@ void Reader::fontWord(Kw kw, const Word &w)
     if (it == m_fonts.end())
         return;
     switch (kw) {
-    case Kw::FCharset: it->charset = clampParam(w.param, 0, 255); break;
-    case Kw::Cpg: it->codePage = std::max(w.param, 0); break;
-    case Kw::Fprq: it->fixedPitch = w.param == 1; break;
-    default: return;
+    case Kw::FCharset:
+        it->charset = clampParam(w.param, 0, 255);
+        break;
+    case Kw::Cpg:
+        it->codePage = std::max(w.param, 0);
+        break;
+    case Kw::Fprq:
+        it->fixedPitch = w.param == 1;
+        break;
+    default:
+        return;
     }
     tablesChanged();
 }
@@ -893,8 +986,8 @@ void Reader::listWord(Kw kw, const Word &w)
     if (dest == Dest::List && kw == Kw::ListId && !m_listDefs.empty()) {
         m_listDefs.back().id = w.param;
         m_listById.insert(w.param, int(m_listDefs.size() - 1));
-    } else if (dest == Dest::ListLevel && kw == Kw::LevelNfc && !m_listDefs.empty()
-               && !m_listDefs.back().levels.empty()) {
+    } else if (dest == Dest::ListLevel && kw == Kw::LevelNfc && !m_listDefs.empty() &&
+               !m_listDefs.back().levels.empty()) {
         m_listDefs.back().levels.back() = w.param;
     } else if (dest == Dest::ListOverride) {
         if (kw == Kw::ListId)
@@ -907,15 +1000,32 @@ void Reader::listWord(Kw kw, const Word &w)
 void Reader::pnWord(Kw kw)
 {
     switch (kw) {
-    case Kw::PnLvlBlt: m_pnLevel = 1; break;
-    case Kw::PnLvlBody: m_pnLevel = 2; break;
-    case Kw::PnLvlCont: m_pnLevel = 3; break;
-    case Kw::PnDec: m_pnNumbering = ListKind::Decimal; break;
-    case Kw::PnUcLtr: m_pnNumbering = ListKind::UpperAlpha; break;
-    case Kw::PnLcLtr: m_pnNumbering = ListKind::LowerAlpha; break;
-    case Kw::PnUcRm: m_pnNumbering = ListKind::UpperRoman; break;
-    case Kw::PnLcRm: m_pnNumbering = ListKind::LowerRoman; break;
-    default: break;
+    case Kw::PnLvlBlt:
+        m_pnLevel = 1;
+        break;
+    case Kw::PnLvlBody:
+        m_pnLevel = 2;
+        break;
+    case Kw::PnLvlCont:
+        m_pnLevel = 3;
+        break;
+    case Kw::PnDec:
+        m_pnNumbering = ListKind::Decimal;
+        break;
+    case Kw::PnUcLtr:
+        m_pnNumbering = ListKind::UpperAlpha;
+        break;
+    case Kw::PnLcLtr:
+        m_pnNumbering = ListKind::LowerAlpha;
+        break;
+    case Kw::PnUcRm:
+        m_pnNumbering = ListKind::UpperRoman;
+        break;
+    case Kw::PnLcRm:
+        m_pnNumbering = ListKind::LowerRoman;
+        break;
+    default:
+        break;
     }
 }
 

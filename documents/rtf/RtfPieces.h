@@ -13,7 +13,7 @@
 // (RtfBatch::newStyles); pieces refer to them by number.
 struct RtfCharStyle
 {
-    QString family;  // empty: the document's default font
+    QString family;   // empty: the document's default font
     int charset = -1; // \fcharset; -1: none given
     bool fixedPitch = false;
     int halfPoints = 24;
@@ -29,7 +29,7 @@ enum class RtfListKind : quint8 { None, Bullet, Decimal, LowerAlpha, UpperAlpha,
 
 struct RtfParagraphFormat
 {
-    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int align = 0;                                        // 0 left, 1 centre, 2 right, 3 justified
     int firstIndent = 0, leftIndent = 0, rightIndent = 0; // twips
     RtfListKind list = RtfListKind::None;
     int level = 0;

@@ -32,13 +32,20 @@ ListKind listKind(const QTextList *list)
     switch (list->format().style()) {
     case QTextListFormat::ListDisc:
     case QTextListFormat::ListCircle:
-    case QTextListFormat::ListSquare: return ListKind::Bullet;
-    case QTextListFormat::ListDecimal: return ListKind::Decimal;
-    case QTextListFormat::ListLowerAlpha: return ListKind::LowerAlpha;
-    case QTextListFormat::ListUpperAlpha: return ListKind::UpperAlpha;
-    case QTextListFormat::ListLowerRoman: return ListKind::LowerRoman;
-    case QTextListFormat::ListUpperRoman: return ListKind::UpperRoman;
-    default: return ListKind::None;
+    case QTextListFormat::ListSquare:
+        return ListKind::Bullet;
+    case QTextListFormat::ListDecimal:
+        return ListKind::Decimal;
+    case QTextListFormat::ListLowerAlpha:
+        return ListKind::LowerAlpha;
+    case QTextListFormat::ListUpperAlpha:
+        return ListKind::UpperAlpha;
+    case QTextListFormat::ListLowerRoman:
+        return ListKind::LowerRoman;
+    case QTextListFormat::ListUpperRoman:
+        return ListKind::UpperRoman;
+    default:
+        return ListKind::None;
     }
 }
 
@@ -56,7 +63,7 @@ struct RunProps
 
 struct ParaProps
 {
-    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int align = 0;                                        // 0 left, 1 centre, 2 right, 3 justified
     int firstIndent = 0, leftIndent = 0, rightIndent = 0; // twips
     ListKind list = ListKind::None;
 
@@ -75,8 +82,7 @@ struct FontEntry
 // these need the space that RTF allows as its delimiter.
 bool continuesWord(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' '
-           || c == u'-';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
 }
 
 int toTwips(qreal pixels)
@@ -135,9 +141,7 @@ private:
     QTextBlock m_next;
 };
 
-Writer::Writer(const QTextDocument &doc, bool terminateLast)
-    : m_doc(doc)
-    , m_terminateLast(terminateLast)
+Writer::Writer(const QTextDocument &doc, bool terminateLast) : m_doc(doc), m_terminateLast(terminateLast)
 {
     const QFont font = doc.defaultFont();
     m_defaultFamily = font.family();
@@ -304,11 +308,21 @@ void Writer::listMarker(const QTextBlock &block, const QTextList *list, ListKind
         word("pnindent", 0);
         word("pnstart", 1);
         switch (kind) {
-        case ListKind::LowerAlpha: word("pnlcltr"); break;
-        case ListKind::UpperAlpha: word("pnucltr"); break;
-        case ListKind::LowerRoman: word("pnlcrm"); break;
-        case ListKind::UpperRoman: word("pnucrm"); break;
-        default: word("pndec"); break;
+        case ListKind::LowerAlpha:
+            word("pnlcltr");
+            break;
+        case ListKind::UpperAlpha:
+            word("pnucltr");
+            break;
+        case ListKind::LowerRoman:
+            word("pnlcrm");
+            break;
+        case ListKind::UpperRoman:
+            word("pnucrm");
+            break;
+        default:
+            word("pndec");
+            break;
         }
         openGroup();
         word("pntxta");
@@ -328,9 +342,8 @@ const RunProps &Writer::propsFor(const QTextFormat &format, int formatIndex)
     QString family = f.fontFamilies().toStringList().value(0);
     if (family.isEmpty())
         family = m_defaultFamily;
-    const int charset = f.hasProperty(RtfCharsetProperty)
-                            ? std::clamp(f.intProperty(RtfCharsetProperty), 0, 255)
-                            : RtfDefaultCharset;
+    const int charset =
+        f.hasProperty(RtfCharsetProperty) ? std::clamp(f.intProperty(RtfCharsetProperty), 0, 255) : RtfDefaultCharset;
     p.font = fontIndex(family, charset, f.fontFixedPitch());
 
     qreal points = m_defaultPointSize;
@@ -542,10 +555,18 @@ struct RtfStepWriter::Impl : Writer
     using Writer::Writer;
 };
 
-RtfStepWriter::RtfStepWriter(const QTextDocument &doc) : m_impl(std::make_unique<Impl>(doc, true)) {}
+RtfStepWriter::RtfStepWriter(const QTextDocument &doc) : m_impl(std::make_unique<Impl>(doc, true))
+{
+}
 
 RtfStepWriter::~RtfStepWriter() = default;
 
-bool RtfStepWriter::writeBlocks(int count) { return m_impl->writeBlocks(count); }
+bool RtfStepWriter::writeBlocks(int count)
+{
+    return m_impl->writeBlocks(count);
+}
 
-QByteArray RtfStepWriter::finishInParts(QByteArray &body) { return m_impl->finishInParts(body); }
+QByteArray RtfStepWriter::finishInParts(QByteArray &body)
+{
+    return m_impl->finishInParts(body);
+}

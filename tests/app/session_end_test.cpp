@@ -149,7 +149,8 @@ TEST_F(SessionEndTest, TheExitSoundIsWaitedForAfterTheExitSteps)
     main().show();
     bool exitStepsDone = false;
     services.sound.onWait = [&] {
-        exitStepsDone = folder.logEntries(QStringLiteral("Temp/Log.log")).value(1) == QStringLiteral("Закрытие программы");
+        exitStepsDone =
+            folder.logEntries(QStringLiteral("Temp/Log.log")).value(1) == QStringLiteral("Закрытие программы");
     };
     QTimer::singleShot(0, &main(), [this] { main().close(); });
     EXPECT_EQ(run(), 0);

@@ -15,7 +15,10 @@ using SingleInstanceTest = ProgramFixture;
 
 const QString kForm = QStringLiteral("Form");
 
-void tick(MainWindow &main) { main.everyTick(); }
+void tick(MainWindow &main)
+{
+    main.everyTick();
+}
 
 TEST_F(SingleInstanceTest, WithOneOffNoSignalIsAskedFor)
 {
@@ -59,7 +62,8 @@ TEST_F(SingleInstanceTest, TheFirstCopyOpensAHandedOverFileOnTheNextTick)
     EXPECT_EQ(setting(kForm, QStringLiteral("OneDoc")), QString());
     EXPECT_EQ(setting(kForm, QStringLiteral("Open")), QStringLiteral("1"));
     EXPECT_EQ(setting(QStringLiteral("File"), QStringLiteral("Reopen1")), path);
-    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")), QStringList({QStringLiteral("Открыт файл: ") + path}));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")),
+              QStringList({QStringLiteral("Открыт файл: ") + path}));
     closeAndExit();
 }
 
@@ -73,7 +77,8 @@ TEST_F(SingleInstanceTest, AModifiedDocumentIsAskedAboutAndCancelDropsTheHandOve
     writeSetting(kForm, QStringLiteral("OneBlock"), QStringLiteral("1"));
     services.dialogs.answers = {MessageAnswer::Cancel};
     tick(main());
-    ASSERT_EQ(services.dialogs.texts(), QStringList({QStringLiteral("Текст в файле был изменён.\r\rСохранить изменения?")}));
+    ASSERT_EQ(services.dialogs.texts(),
+              QStringList({QStringLiteral("Текст в файле был изменён.\r\rСохранить изменения?")}));
     EXPECT_EQ(main().document().plainText(), QStringLiteral("unsaved"));
     EXPECT_EQ(setting(kForm, QStringLiteral("OneBlock")), QStringLiteral("0"));
     tick(main()); // dropped for good

@@ -65,7 +65,8 @@ TEST_F(StartupTest, StartCountsEveryRunAndFirstIsWrittenOnce)
     EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")),
               QStringList({QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы"),
                            QStringLiteral("Запуск программы"), QStringLiteral("Закрытие программы")}));
-    EXPECT_TRUE(folder.read(QStringLiteral("Temp/Log.log")).startsWith(TextCodec::toCp1251(u"12.12.2026 в 10:30:15 - ")));
+    EXPECT_TRUE(
+        folder.read(QStringLiteral("Temp/Log.log")).startsWith(TextCodec::toCp1251(u"12.12.2026 в 10:30:15 - ")));
     EXPECT_TRUE(services.dialogs.messages.isEmpty());
 }
 

@@ -42,8 +42,8 @@ TEST_F(StatusPanelsTest, NinePanelsAtLeastAsWideAsDesignedAndWideEnoughForTheirT
     const auto labels = main().findChild<QStatusBar *>(u"StatusBar1"_s)->findChildren<QLabel *>();
     ASSERT_EQ(labels.size(), 9);
     const QList<int> designed = {98, 94, 51, 50, 54, 57, 57, 110, 60};
-    const QStringList widest = {u"Дата: 28.12.2028"_s, u"Время: 23:58:58"_s, u"Изменён"_s, u"Вставка"_s,
-                                u"Num Lock"_s, u"Scroll Lock"_s, u"Caps Lock"_s, QString(), u"9999:999"_s};
+    const QStringList widest = {u"Дата: 28.12.2028"_s, u"Время: 23:58:58"_s, u"Изменён"_s, u"Вставка"_s, u"Num Lock"_s,
+                                u"Scroll Lock"_s,      u"Caps Lock"_s,       QString(),    u"9999:999"_s};
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
         EXPECT_GE(labels[k]->width(), designed[k]);
@@ -60,7 +60,8 @@ TEST_F(StatusPanelsTest, EachPanelFollowsItsState)
         std::function<void()> change;
         QStringList shown; // panels 0..6 and 8
     } cases[] = {
-        {"fresh document", [] {},
+        {"fresh document",
+         [] {},
          {u"Дата: 12.12.2026"_s, u"Время: 10:30:15"_s, {}, u"Вставка"_s, {}, {}, {}, u"1:1"_s}},
         {"modified, caret after two lines",
          [this] { editor()->insertPlainText(u"первая\nвторая строка"_s); },
@@ -82,26 +83,51 @@ TEST_F(StatusPanelsTest, EachPanelFollowsItsState)
              services.keyboard.caps = true;
              QTest::keyClick(editor(), Qt::Key_CapsLock);
          },
-         {u"Дата: 12.12.2026"_s, u"Время: 10:30:15"_s, {}, u"Вставка"_s, u"Num Lock"_s, u"Scroll Lock"_s,
-          u"Caps Lock"_s, u"1:4"_s}},
+         {u"Дата: 12.12.2026"_s,
+          u"Время: 10:30:15"_s,
+          {},
+          u"Вставка"_s,
+          u"Num Lock"_s,
+          u"Scroll Lock"_s,
+          u"Caps Lock"_s,
+          u"1:4"_s}},
         {"Caps Lock off again, a second later",
          [this] {
              services.keyboard.caps = false;
              QTest::keyClick(editor(), Qt::Key_CapsLock);
              now = now.addSecs(1);
          },
-         {u"Дата: 12.12.2026"_s, u"Время: 10:30:16"_s, {}, u"Вставка"_s, u"Num Lock"_s, u"Scroll Lock"_s, {},
+         {u"Дата: 12.12.2026"_s,
+          u"Время: 10:30:16"_s,
+          {},
+          u"Вставка"_s,
+          u"Num Lock"_s,
+          u"Scroll Lock"_s,
+          {},
           u"1:4"_s}},
         {"Caps Lock switched in another program shows a moment later",
          [this] {
              services.keyboard.caps = true;
              QTest::qWait(LockStates::MaxAgeMs + 20);
          },
-         {u"Дата: 12.12.2026"_s, u"Время: 10:30:16"_s, {}, u"Вставка"_s, u"Num Lock"_s, u"Scroll Lock"_s,
-          u"Caps Lock"_s, u"1:4"_s}},
-        {"Insert switched to replacing", [this] { QTest::keyClick(editor(), Qt::Key_Insert); },
-         {u"Дата: 12.12.2026"_s, u"Время: 10:30:16"_s, {}, u"Замена"_s, u"Num Lock"_s, u"Scroll Lock"_s,
-          u"Caps Lock"_s, u"1:4"_s}},
+         {u"Дата: 12.12.2026"_s,
+          u"Время: 10:30:16"_s,
+          {},
+          u"Вставка"_s,
+          u"Num Lock"_s,
+          u"Scroll Lock"_s,
+          u"Caps Lock"_s,
+          u"1:4"_s}},
+        {"Insert switched to replacing",
+         [this] { QTest::keyClick(editor(), Qt::Key_Insert); },
+         {u"Дата: 12.12.2026"_s,
+          u"Время: 10:30:16"_s,
+          {},
+          u"Замена"_s,
+          u"Num Lock"_s,
+          u"Scroll Lock"_s,
+          u"Caps Lock"_s,
+          u"1:4"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

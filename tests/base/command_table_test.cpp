@@ -3,10 +3,10 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
-#include "config/settings/SettingsWindow.h"
-#include "documents/Document.h"
 #include "base/HotKeyTable.h"
 #include "config/ShortcutCode.h"
+#include "config/settings/SettingsWindow.h"
+#include "documents/Document.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,7 +21,10 @@
 
 namespace {
 
-QString str(const char *utf8) { return QString::fromUtf8(utf8); }
+QString str(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Every item under `menu`, submenus walked, keyed by id; an id met twice is
 // counted so the test can say which.
@@ -60,10 +63,9 @@ TEST(CommandTableTest, HotKeyDefaultsAreTheDesignsAndDifferOnlyForDown)
 {
     // Every non-zero default of the hot-key page.
     const std::map<int, int> designed = {
-        {1, 16462},  {2, 16463},  {3, 16467},  {10, 16464}, {12, 16474}, {13, 16472}, {14, 49240},
-        {15, 16451}, {16, 49219}, {17, 16470}, {19, 16430}, {21, 16454}, {22, 114},   {23, 16456},
-        {24, 16449}, {26, 16450}, {27, 16457}, {28, 16469}, {44, 112},   {45, 113},   {48, 16460},
-        {105, 16452},
+        {1, 16462},  {2, 16463},  {3, 16467},  {10, 16464}, {12, 16474}, {13, 16472},  {14, 49240}, {15, 16451},
+        {16, 49219}, {17, 16470}, {19, 16430}, {21, 16454}, {22, 114},   {23, 16456},  {24, 16449}, {26, 16450},
+        {27, 16457}, {28, 16469}, {44, 112},   {45, 113},   {48, 16460}, {105, 16452},
     };
     for (int n = 1; n <= HotKeyTable::Count; ++n) {
         const auto it = designed.find(n);
@@ -77,10 +79,18 @@ TEST(CommandTableTest, HotKeyDefaultsAreTheDesignsAndDifferOnlyForDown)
         const char *id;
         const char *label;
     } spots[] = {
-        {1, "N6", "Создать"},          {11, "N16", "Выход"},         {25, "N107", "Вставка (выбрать)"},
-        {48, "MailToAuthor", "Написать письмо"}, {51, "N134", "Вырезать в №1"}, {71, "N712", "Вставить из №7"},
-        {82, "N187", "Плавающее окошко"}, {83, "N188", "Редактор логов"}, {93, "ANSIOem1", "ANSI в Oem"},
-        {104, "InvertCase", "Инвертировать"}, {105, "N238", "Вниз"}, {107, "N239", "Инвертировать"},
+        {1, "N6", "Создать"},
+        {11, "N16", "Выход"},
+        {25, "N107", "Вставка (выбрать)"},
+        {48, "MailToAuthor", "Написать письмо"},
+        {51, "N134", "Вырезать в №1"},
+        {71, "N712", "Вставить из №7"},
+        {82, "N187", "Плавающее окошко"},
+        {83, "N188", "Редактор логов"},
+        {93, "ANSIOem1", "ANSI в Oem"},
+        {104, "InvertCase", "Инвертировать"},
+        {105, "N238", "Вниз"},
+        {107, "N239", "Инвертировать"},
     };
     for (const auto &spot : spots) {
         EXPECT_EQ(QLatin1String(CommandTable::hotRow(spot.number)->id), QLatin1String(spot.id)) << spot.number;
@@ -206,8 +216,8 @@ TEST_F(BuiltCommandsTest, CaptionsAndHintsAsTheDesignGivesThem)
     QStringList bar;
     for (QAction *top : main().menuBar()->actions())
         bar << top->text();
-    EXPECT_EQ(bar, QStringList({str("Файл"), str("Правка"), str("Формат"), str("Вид"), str("Утилиты"),
-                                str("HTML"), str("Справка")}));
+    EXPECT_EQ(bar, QStringList({str("Файл"), str("Правка"), str("Формат"), str("Вид"), str("Утилиты"), str("HTML"),
+                                str("Справка")}));
     EXPECT_FALSE(main().action(QStringLiteral("HtmlMenu"))->isVisible());
     EXPECT_FALSE(main().action(QStringLiteral("N187"))->isVisible());
     EXPECT_FALSE(main().action(QStringLiteral("N219"))->isVisible());
@@ -256,8 +266,10 @@ TEST_F(BuiltCommandsTest, ToolBarButtonKIsEntryKOfItsList)
         }
     }
     // Shared with the menu: one action per command.
-    EXPECT_TRUE(main().findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions().contains(
-        main().action(QStringLiteral("N8"))));
+    EXPECT_TRUE(main()
+                    .findChild<QToolBar *>(QStringLiteral("ToolBar1"))
+                    ->actions()
+                    .contains(main().action(QStringLiteral("N8"))));
     closeAndExit();
 }
 
@@ -266,8 +278,7 @@ TEST_F(BuiltCommandsTest, ShortcutsAreTheDefaultsWithoutAHotSection)
     ASSERT_TRUE(startProgram());
     for (int n = 1; n <= CommandTable::HotCount; ++n) {
         const CommandTable::Row *row = CommandTable::hotRow(n);
-        EXPECT_EQ(main().action(CommandTable::idOf(*row))->shortcut(),
-                  ShortcutCode::toKeySequence(row->mainDefault))
+        EXPECT_EQ(main().action(CommandTable::idOf(*row))->shortcut(), ShortcutCode::toKeySequence(row->mainDefault))
             << row->id;
     }
     EXPECT_EQ(main().action(QStringLiteral("N8"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -279,10 +290,10 @@ TEST_F(BuiltCommandsTest, ShortcutsAreTheDefaultsWithoutAHotSection)
 TEST_F(BuiltCommandsTest, ShortcutsComeFromTheHotSection)
 {
     const std::map<int, int> written = {
-        {3, 0},          // Сохранить loses Ctrl+S
-        {11, 16465},     // Выход: Ctrl+Q, shown by the second Выход too
-        {105, 16452},    // Вниз: Ctrl+D
-        {26, 16466},     // Полужирный: Ctrl+R
+        {3, 0},             // Сохранить loses Ctrl+S
+        {11, 16465},        // Выход: Ctrl+Q, shown by the second Выход too
+        {105, 16452},       // Вниз: Ctrl+D
+        {26, 16466},        // Полужирный: Ctrl+R
         {93, 0x8000 | 112}, // ANSI в Oem: Alt+F1
     };
     for (const auto &[n, code] : written)
@@ -314,8 +325,9 @@ TEST_F(BuiltCommandsTest, ACommandWithoutAHandlerIsDisabled)
         EXPECT_EQ(r.action(QLatin1String(row.id))->isEnabled(), menu || r.isBound(QLatin1String(row.id))) << row.id;
     }
     // The commands that work today stay working.
-    for (const char *id : {"N6", "N7", "N8", "N9", "N16", "N216", "N50", "N159", "N160", "N20", "N19", "N226", "N51",
-                           "N229", "N231", "N232", "N233", "N234", "N48", "N188", "N173", "N182", "N184", "N225"})
+    for (const char *id :
+         {"N6",  "N7",   "N8",   "N9",   "N16",  "N216", "N50", "N159", "N160", "N20",  "N19",  "N226",
+          "N51", "N229", "N231", "N232", "N233", "N234", "N48", "N188", "N173", "N182", "N184", "N225"})
         EXPECT_TRUE(r.action(QLatin1String(id))->isEnabled()) << id;
     for (const char *id : {"N116", "N12", "N187", "N219", "N166", "N57"})
         EXPECT_FALSE(r.action(QLatin1String(id))->isEnabled()) << id;

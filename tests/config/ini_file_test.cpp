@@ -84,7 +84,8 @@ TEST_F(IniFileTest, TypedReadsFollowTheStoredTextOrTheDefault)
 TEST_F(IniFileTest, MissingOrUnreadableFileGivesDefaultsAndIsCreatedByTheFirstWrite)
 {
     IniFile ini(path());
-    EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("x")),
+              QStringLiteral("x"));
     EXPECT_FALSE(QFile::exists(path()));
     ini.writeString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("12.12.2026 в 10:00:00"));
     ASSERT_TRUE(ini.commit());
@@ -97,10 +98,12 @@ TEST_F(IniFileTest, SectionNamesKeepTheirNumeroSignByteForByte)
     IniFile ini(path());
     ini.writeBool(bar1, QStringLiteral("Button3"), true);
     ASSERT_TRUE(ini.commit());
-    EXPECT_TRUE(stored().contains("[Tool Bar \xB9" "1]"));
+    EXPECT_TRUE(stored().contains("[Tool Bar \xB9"
+                                  "1]"));
     EXPECT_TRUE(IniFile(path()).readBool(bar1, QStringLiteral("Button3"), false));
     // "No" written with Latin letters, or another byte in place of 0xB9, is a different section.
-    store("[Tool Bar No1]\r\nButton3=1\r\n[Tool Bar \xB2" "1]\r\nButton3=1\r\n");
+    store("[Tool Bar No1]\r\nButton3=1\r\n[Tool Bar \xB2"
+          "1]\r\nButton3=1\r\n");
     EXPECT_FALSE(IniFile(path()).readBool(bar1, QStringLiteral("Button3"), false));
 }
 
@@ -110,7 +113,7 @@ TEST_F(IniFileTest, WritesKeepEverythingElseOfTheFile)
     IniFile ini(path());
     ini.writeInteger(QStringLiteral("form"), QStringLiteral("LEFT"), 5); // keeps "Left"
     ini.writeInteger(QStringLiteral("Form"), QStringLiteral("Top"), 6);  // into [Form]
-    ini.writeBool(QStringLiteral("Hot"), QStringLiteral("Hot1"), false);  // new section at the end
+    ini.writeBool(QStringLiteral("Hot"), QStringLiteral("Hot1"), false); // new section at the end
     ASSERT_TRUE(ini.commit());
     EXPECT_EQ(stored(), QByteArray("; comment\r\n[Form]\r\nLeft=5\r\njunk line\r\nTop=6\r\n\r\n[Tray]\r\nTray=1\r\n\r\n"
                                    "[Hot]\r\nHot1=0\r\n"));
@@ -123,7 +126,8 @@ TEST_F(IniFileTest, ValuesStayOnOneLineAndRoundTripCyrillic)
     ini.writeString(QStringLiteral("Form"), QStringLiteral("Play1"), QStringLiteral("Выход"));
     ASSERT_TRUE(ini.commit());
     const IniFile again(path());
-    EXPECT_EQ(again.readString(QStringLiteral("Form"), QStringLiteral("AutoText1"), {}), QStringLiteral("Письмо  другу"));
+    EXPECT_EQ(again.readString(QStringLiteral("Form"), QStringLiteral("AutoText1"), {}),
+              QStringLiteral("Письмо  другу"));
     EXPECT_EQ(again.readString(QStringLiteral("Form"), QStringLiteral("Play1"), {}), QStringLiteral("Выход"));
 }
 
@@ -152,7 +156,8 @@ TEST_F(IniFileTest, SeesWhatAnotherWriterStoredBetweenAccesses)
     EXPECT_EQ(first.readInteger(QStringLiteral("Form"), QStringLiteral("OneBlock"), 0), 1);
     first.writeInteger(QStringLiteral("Form"), QStringLiteral("Start"), 3);
     ASSERT_TRUE(first.commit());
-    EXPECT_EQ(IniFile(path()).readString(QStringLiteral("Form"), QStringLiteral("OneDoc"), {}), QStringLiteral("/tmp/a b.txt"));
+    EXPECT_EQ(IniFile(path()).readString(QStringLiteral("Form"), QStringLiteral("OneDoc"), {}),
+              QStringLiteral("/tmp/a b.txt"));
 }
 
 // A full disk, simulated with a file-size limit (it binds root too).
@@ -188,7 +193,8 @@ TEST_F(IniFileTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.first(), QStringLiteral("Файл слишком велик."));
     EXPECT_EQ(stored(), QByteArray("[Form]\r\nStart=5\r\n"));
-    EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("First"), QStringLiteral("none")),
+              QStringLiteral("none"));
     // The next write that succeeds is reported as such.
     ini.writeInteger(QStringLiteral("Form"), QStringLiteral("Start"), 6);
     EXPECT_TRUE(ini.commit());
@@ -211,7 +217,9 @@ TEST_F(IniFileTest, AWriteReplacesTheFileInsteadOfRewritingItInPlace)
     store("[Form]\r\nStart=5\r\n");
     QFile before(path());
     const auto inodeOf = [this] {
-        struct stat st{};
+        struct stat st
+        {
+        };
         ::stat(QFile::encodeName(path()).constData(), &st);
         return st.st_ino;
     };
@@ -241,7 +249,10 @@ TEST_F(IniFileTest, VeryLongLinesAndManyKeysDoNotBreakReading)
     EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("Junk"), {}).size(), 5 * 1024 * 1024);
 }
 
-QByteArray cp1251(const char16_t *text) { return TextCodec::toCp1251(QString::fromUtf16(text)); }
+QByteArray cp1251(const char16_t *text)
+{
+    return TextCodec::toCp1251(QString::fromUtf16(text));
+}
 
 struct ValueCase
 {
@@ -258,16 +269,32 @@ TEST(IniValueCodec, StoresWhatWindows1251CannotHoldAsEscapesAndEverythingElseAsB
         {"cyrillic and numero", QStringLiteral("Письмо №1"), cp1251(u"Письмо №1")},
         {"windows path with a backslash-u", QStringLiteral("C:\\Temp\\u00e9"), "C:\\Temp\\u00e9"},
         {"text that looks like an escape body", QStringLiteral("E9; 65E5;"), "E9; 65E5;"},
-        {"latin letter outside the code page", QStringLiteral("café"), "caf\x98" "E9;"},
-        {"cjk", QStringLiteral("日本.txt"), "\x98" "65E5;\x98" "672C;.txt"},
+        {"latin letter outside the code page", QStringLiteral("café"),
+         "caf\x98"
+         "E9;"},
+        {"cjk", QStringLiteral("日本.txt"),
+         "\x98"
+         "65E5;\x98"
+         "672C;.txt"},
         {"beside cyrillic", QStringLiteral("~/Документы/café/日本.txt"),
-         cp1251(u"~/Документы/caf") + "\x98" "E9;/\x98" "65E5;\x98" "672C;.txt"},
-        {"outside the basic plane", QString::fromUtf16(u"a\U0001F600b"), "a\x98" "1F600;b"},
-        {"a lone surrogate", QString(QChar(0xD800)) + QLatin1Char('x'), "\x98" "D800;x"},
+         cp1251(u"~/Документы/caf") + "\x98"
+                                      "E9;/\x98"
+                                      "65E5;\x98"
+                                      "672C;.txt"},
+        {"outside the basic plane", QString::fromUtf16(u"a\U0001F600b"),
+         "a\x98"
+         "1F600;b"},
+        {"a lone surrogate", QString(QChar(0xD800)) + QLatin1Char('x'),
+         "\x98"
+         "D800;x"},
         {"escape byte alone", c1, "\x98"},
         {"escape byte before plain text", c1 + QStringLiteral("x;"), "\x98x;"},
-        {"escape byte before an escape body", c1 + QStringLiteral("E9;"), "\x98" "98;E9;"},
-        {"escape byte before an escaped character", c1 + QStringLiteral("é"), "\x98\x98" "E9;"},
+        {"escape byte before an escape body", c1 + QStringLiteral("E9;"),
+         "\x98"
+         "98;E9;"},
+        {"escape byte before an escaped character", c1 + QStringLiteral("é"),
+         "\x98\x98"
+         "E9;"},
         {"empty", QString(), ""},
     };
     for (const ValueCase &c : cases) {
@@ -294,8 +321,14 @@ TEST(IniValueCodec, EveryValueWindows1251CanHoldIsStoredAndReadAsBefore)
     }
     // What is not a whole escape reads byte for byte as before.
     for (const QByteArray &stored : {QByteArray("\x98"), QByteArray("x\x98"), QByteArray("\x98;"),
-                                    QByteArray("\x98" "E9"), QByteArray("\x98" "G9;"), QByteArray("\x98" "110000;"),
-                                    QByteArray("\x98" "1234567;")}) {
+                                     QByteArray("\x98"
+                                                "E9"),
+                                     QByteArray("\x98"
+                                                "G9;"),
+                                     QByteArray("\x98"
+                                                "110000;"),
+                                     QByteArray("\x98"
+                                                "1234567;")}) {
         SCOPED_TRACE(stored.toHex().constData());
         EXPECT_EQ(IniFile::decodeValue(stored), TextCodec::fromCp1251(stored));
     }
@@ -323,7 +356,9 @@ TEST_F(IniFileTest, PathsWindows1251CannotHoldComeBackWhole)
 
 ino_t inodeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -398,8 +433,8 @@ TEST_F(IniFileTest, TwoProcessesWritingAtOnceLoseNoKey)
     int lastCount = 0;
     bool sawA = false;
     bool sawB = false;
-    for (int look = 0; look < 20000 && (first.state() != QProcess::NotRunning
-                                        || second.state() != QProcess::NotRunning); ++look) {
+    for (int look = 0;
+         look < 20000 && (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning); ++look) {
         const IniFile ini(path());
         const int count = ini.readInteger(QStringLiteral("Form"), QStringLiteral("Count"), 0);
         EXPECT_GE(count, lastCount);

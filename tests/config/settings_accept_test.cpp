@@ -46,8 +46,8 @@ TEST_F(SettingsAcceptTest, EachPageWritesExactlyItsKeysInOrder)
     } pages[] = {
         {1, inSection("Form", {"Expert", "HintTime", "Drag and Drop New", "Drag and Drop Start", "Drag and Drop Finish",
                                "HintOnStatusBar", "HintStandart", "HintAll", "EnterStart", "EnterFinish", "SaveShow"})},
-        {3, inSection("Form", {"AlphaBlend", "StayOnTop", "Hint", "Info"})
-                + inSection("Tool Bar", {"Visible", "VisibleFile", "VisibleEdit", "VisibleFormat", "VisibleView"})},
+        {3, inSection("Form", {"AlphaBlend", "StayOnTop", "Hint", "Info"}) +
+                inSection("Tool Bar", {"Visible", "VisibleFile", "VisibleEdit", "VisibleFormat", "VisibleView"})},
         {7, inSection("Form", {"MSWord", "AutoSave", "AutoSaveMin", "AutoSaveInt", "QuickSaveDir", "BuferSaveDir",
                                "TransSaveDir"})},
         {8, inSection("Form", {"Abzac", "Red", "LeftA", "Right"})},
@@ -110,14 +110,17 @@ void changeEverything(const std::function<QWidget *(const QString &)> &find, con
 {
     auto box = [&](const char *name) { static_cast<QCheckBox *>(find(QLatin1String(name)))->toggle(); };
     auto choose = [&](const char *name) { static_cast<QRadioButton *>(find(QLatin1String(name)))->setChecked(true); };
-    auto number = [&](const char *name, int value) { static_cast<QSpinBox *>(find(QLatin1String(name)))->setValue(value); };
+    auto number = [&](const char *name, int value) {
+        static_cast<QSpinBox *>(find(QLatin1String(name)))->setValue(value);
+    };
     auto text = [&](const char *name, const QString &value) {
         static_cast<QLineEdit *>(find(QLatin1String(name)))->setText(value);
     };
-    for (const char *name : {"Expert", "SaveShow", "StayOnTop", "Hint", "Info", "VisibleFile", "VisibleEdit",
-                             "VisibleFormat", "VisibleView", "Visible", "AutoSave", "MSWord", "Abzac", "Perenos",
-                             "ReadOnly", "Sleep", "Tray", "Left", "TrayClose", "SoundClick", "SoundExit", "Effects",
-                             "Probel", "Bufer", "Bufer2", "One"})
+    for (const char *name :
+         {"Expert",        "SaveShow",    "StayOnTop", "Hint",     "Info",      "VisibleFile", "VisibleEdit",
+          "VisibleFormat", "VisibleView", "Visible",   "AutoSave", "MSWord",    "Abzac",       "Perenos",
+          "ReadOnly",      "Sleep",       "Tray",      "Left",     "TrayClose", "SoundClick",  "SoundExit",
+          "Effects",       "Probel",      "Bufer",     "Bufer2",   "One"})
         box(name);
     for (const char *name : {"Drag and Drop Finish", "HintAll", "OpenInM", "Visible3"})
         choose(name);

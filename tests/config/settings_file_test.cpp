@@ -18,9 +18,9 @@ TEST(SettingsFile, AFailingWriteIsShownOnceInRussianUntilAWriteSucceeds)
     const ProgramFolder folder(root);
     ScriptedDialogs dialogs;
     SettingsFile settings(folder, dialogs);
-    const QString expected = QStringLiteral("Не удалось сохранить настройки в файл ") + folder.settingsPath()
-                             + QStringLiteral(":\rПапка \"") + QDir::toNativeSeparators(QDir::cleanPath(root))
-                             + QStringLiteral("\" не найдена.");
+    const QString expected = QStringLiteral("Не удалось сохранить настройки в файл ") + folder.settingsPath() +
+                             QStringLiteral(":\rПапка \"") + QDir::toNativeSeparators(QDir::cleanPath(root)) +
+                             QStringLiteral("\" не найдена.");
 
     // The program folder is gone: each group fails, the user hears of it once.
     for (int k = 0; k < 3; ++k) {

@@ -15,9 +15,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -58,14 +58,14 @@ TEST_F(SettingsWindowTest, EachNodeShowsItsPageAloneUnderItsCaption)
         preOrder << *it;
     ASSERT_EQ(preOrder.size(), 24);
     const QStringList captions = {
-        QStringLiteral("Lettrix"),       QStringLiteral("Общие"),         QStringLiteral("Вид"),
-        QStringLiteral("Общие"),         QStringLiteral("Шрифт"),         QStringLiteral("Меню"),
-        QStringLiteral("Документ"),      QStringLiteral("Сохранение"),    QStringLiteral("Абзац"),
-        QStringLiteral("Автотекст"),     QStringLiteral("Разное"),        QStringLiteral("Информация"),
-        QStringLiteral("Пользователь"),  QStringLiteral("Добавить"),      QStringLiteral("Редактировать"),
-        QStringLiteral("Tool Bar"),      QStringLiteral("Горячие клавиши"), QStringLiteral("Пункты меню"),
-        QStringLiteral("Системный трей"), QStringLiteral("Звуки"),        QStringLiteral("Ассоциация"),
-        QStringLiteral("Статистика"),    QStringLiteral("Разное"),        QStringLiteral("Информация"),
+        QStringLiteral("Lettrix"),        QStringLiteral("Общие"),           QStringLiteral("Вид"),
+        QStringLiteral("Общие"),          QStringLiteral("Шрифт"),           QStringLiteral("Меню"),
+        QStringLiteral("Документ"),       QStringLiteral("Сохранение"),      QStringLiteral("Абзац"),
+        QStringLiteral("Автотекст"),      QStringLiteral("Разное"),          QStringLiteral("Информация"),
+        QStringLiteral("Пользователь"),   QStringLiteral("Добавить"),        QStringLiteral("Редактировать"),
+        QStringLiteral("Tool Bar"),       QStringLiteral("Горячие клавиши"), QStringLiteral("Пункты меню"),
+        QStringLiteral("Системный трей"), QStringLiteral("Звуки"),           QStringLiteral("Ассоциация"),
+        QStringLiteral("Статистика"),     QStringLiteral("Разное"),          QStringLiteral("Информация"),
     };
     for (int node = 0; node < 24; ++node) {
         SCOPED_TRACE(node);
@@ -176,7 +176,8 @@ TEST_F(SettingsWindowTest, TransparencyReachesEveryWindowButTheFloatingOne)
     const int floating = windowAlpha(program->forms().floating);
     auto *slider = control<QSlider>(QStringLiteral("AlphaBlend"));
     slider->setValue(100);
-    EXPECT_EQ(control<QLabel>(QStringLiteral("AlphaBlendLabel"))->text(), QStringLiteral("Прозрачность соcтавляет: 77%"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("AlphaBlendLabel"))->text(),
+              QStringLiteral("Прозрачность соcтавляет: 77%"));
     EXPECT_EQ(windowAlpha(&main()), 100);
     EXPECT_EQ(windowAlpha(&settings()), 100);
     EXPECT_EQ(windowAlpha(program->forms().reset), 100);
@@ -335,8 +336,9 @@ TEST_F(SettingsWindowTest, TheFontPageAppliesTheColourChosenBesideTheFont)
 
 TEST_F(SettingsWindowTest, AMissingSoundIsReportedAndUnticked)
 {
-    const QString notFound = QStringLiteral("Звук не найден!\rВозможно файл удалён, испорчен или переименован!\r\r"
-                                            "Отключите настройку \"Настройка... => Звуки\"\rи обратитесь к разработчику...");
+    const QString notFound =
+        QStringLiteral("Звук не найден!\rВозможно файл удалён, испорчен или переименован!\r\r"
+                       "Отключите настройку \"Настройка... => Звуки\"\rи обратитесь к разработчику...");
     ASSERT_TRUE(startProgram());
     auto *click = control<QCheckBox>(QStringLiteral("SoundClick"));
     control<QLineEdit>(QStringLiteral("SoundClickFile"))->setText(folder.path(QStringLiteral("Sound/none.wav")));
@@ -469,7 +471,8 @@ TEST_F(SettingsWindowTest, DocumentInformationSummarisesAndChecksTheFiles)
     auto *autotext = control<QLabel>(QStringLiteral("FileHealth1"));
     EXPECT_EQ(autotext->text(), QStringLiteral("Файлы автотекста: Найдены"));
     EXPECT_EQ(autotext->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("FileHealth7"))->text(), QStringLiteral("Работоспособность: Срочно обновите файлы!"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("FileHealth7"))->text(),
+              QStringLiteral("Работоспособность: Срочно обновите файлы!"));
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("FontName"))->text(),
               main().document().richEdit()->currentCharFormat().font().family());
     exitRun();
@@ -486,7 +489,8 @@ TEST_F(SettingsWindowTest, DestructionWritesTheAutotextAndClearsTheClipboardWhen
     EXPECT_EQ(setting(kForm, QStringLiteral("AutoText3")), QStringLiteral("Адрес"));
     EXPECT_EQ(setting(kForm, QStringLiteral("HintE")), QStringLiteral("0"));
     // Untouched texts go back as they came.
-    EXPECT_EQ(folder.read(QStringLiteral("Files/Text1.lxd")), TextCodec::toCp1251(u"Содержание...\r\nПервая ячейка\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("Files/Text1.lxd")),
+              TextCodec::toCp1251(u"Содержание...\r\nПервая ячейка\r\n"));
 
     services.clipboard.content = QStringLiteral("оставить");
     ASSERT_TRUE(startProgram());
@@ -516,7 +520,8 @@ TEST_F(SettingsWindowTest, HelpOpensTheHelpFileOrSaysItIsMissing)
     EXPECT_EQ(services.desktop.opened, QList<QUrl>({QUrl::fromLocalFile(folder.path(QStringLiteral("Help.html")))}));
     QFile::remove(folder.path(QStringLiteral("Help.html")));
     help->click();
-    EXPECT_EQ(services.dialogs.texts(), QStringList({QStringLiteral("Справка не найдена! Обратитесь к разработчику!")}));
+    EXPECT_EQ(services.dialogs.texts(),
+              QStringList({QStringLiteral("Справка не найдена! Обратитесь к разработчику!")}));
     exitRun();
 }
 

@@ -74,7 +74,10 @@ TEST(TextCodec, Utf8Detection)
     } cases[] = {
         {"ascii only is not proof", "plain text", false},
         {"cyrillic in utf-8", "\xd0\x9f\xd1\x80\xd0\xb8", true},
-        {"bom alone", "\xef\xbb\xbf" "abc", true},
+        {"bom alone",
+         "\xef\xbb\xbf"
+         "abc",
+         true},
         {"cp1251 cyrillic", "\xcf\xf0\xe8", false},
         {"truncated sequence", "\xd0", false},
         {"overlong slash", "\xc0\xaf", false},

@@ -26,7 +26,10 @@ protected:
     {
         services.dialogs.saveResults << FileDialogResult{true, folder.path(name), type};
     }
-    void chooseOpen(const QString &name) { services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10}; }
+    void chooseOpen(const QString &name)
+    {
+        services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10};
+    }
 };
 
 TEST_F(DocumentCommandsTest, SaveAsAppendsTheTypesExtensionAndWritesItsFormat)
@@ -38,11 +41,8 @@ TEST_F(DocumentCommandsTest, SaveAsAppendsTheTypesExtensionAndWritesItsFormat)
         const char *written;
         bool rtf;
     } cases[] = {
-        {"letter", 1, "letter.txt", false},
-        {"letter.txt", 1, "letter.txt.txt", false},
-        {"memo", 2, "memo.rtf", true},
-        {"note", 3, "note.lxd", true},
-        {"plain name", 4, "plain name", true},
+        {"letter", 1, "letter.txt", false}, {"letter.txt", 1, "letter.txt.txt", false}, {"memo", 2, "memo.rtf", true},
+        {"note", 3, "note.lxd", true},      {"plain name", 4, "plain name", true},
     };
     type(QStringLiteral("Привет"));
     int saves = 0;
@@ -157,7 +157,8 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
         ASSERT_EQ(services.dialogs.messages.size(), 1);
         EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(services.dialogs.messages[0].text.contains(folder.path(bad)));
-        EXPECT_TRUE(services.dialogs.messages[0].text.endsWith(reason)) << services.dialogs.messages[0].text.toStdString();
+        EXPECT_TRUE(services.dialogs.messages[0].text.endsWith(reason))
+            << services.dialogs.messages[0].text.toStdString();
         EXPECT_EQ(doc().plainText(), QStringLiteral("моё"));
         EXPECT_TRUE(doc().isNew());
     }
@@ -186,7 +187,8 @@ TEST_F(DocumentCommandsTest, OpeningRtfDirectlyIsFormattedAndThroughTheBufferSho
     cursor.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 
-    IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("OpenInR"), false);
+    IniFile(folder.path(QStringLiteral("Settings.ini")))
+        .writeBool(QStringLiteral("Form"), QStringLiteral("OpenInR"), false);
     exitRun();
     ASSERT_TRUE(startProgram());
     chooseOpen(QStringLiteral("f.rtf"));
@@ -196,7 +198,8 @@ TEST_F(DocumentCommandsTest, OpeningRtfDirectlyIsFormattedAndThroughTheBufferSho
 
 TEST_F(DocumentCommandsTest, MsWordSuggestsANameFromTheFirstLine)
 {
-    IniFile(folder.path(QStringLiteral("Settings.ini"))).writeBool(QStringLiteral("Form"), QStringLiteral("MSWord"), true);
+    IniFile(folder.path(QStringLiteral("Settings.ini")))
+        .writeBool(QStringLiteral("Form"), QStringLiteral("MSWord"), true);
     exitRun();
     ASSERT_TRUE(startProgram());
     type(QStringLiteral("a/b:c\nвторая"));

@@ -42,7 +42,10 @@ protected:
     Document &doc() { return main().document(); }
     DocumentCommands &commands() { return main().commands(); }
     void type(const QString &text) { doc().richEdit()->insertPlainText(text); }
-    void chooseOpen(const QString &name) { services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10}; }
+    void chooseOpen(const QString &name)
+    {
+        services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10};
+    }
 };
 
 TEST_F(DocumentFilesTest, OpenThenSaveGivesBackEveryByte)
@@ -56,7 +59,10 @@ TEST_F(DocumentFilesTest, OpenThenSaveGivesBackEveryByte)
         {"cp1251 every byte, LF", everyCp1251Byte("\n")},
         {"cp1251 every byte, CR", everyCp1251Byte("\r")},
         {"cp1251 no final line end", "\xcf\xf0\xe8\xa0\xe2\xe5\xf2\r\n\t\xa0\x98"},
-        {"utf-8 no-break spaces", "a\xc2\xa0" "b\xe2\x80\x87" "c\xe2\x80\xaf" "d \xd0\xaf\r\n\r\n"},
+        {"utf-8 no-break spaces", "a\xc2\xa0"
+                                  "b\xe2\x80\x87"
+                                  "c\xe2\x80\xaf"
+                                  "d \xd0\xaf\r\n\r\n"},
         {"utf-8 with BOM, LF", "\xef\xbb\xbf\xd0\xaf\xc2\xa0\xd0\xaf\n\xc2\xa0\n"},
         {"utf-8 CR", "\xe2\x80\xaf\r\xd0\xaf\r"},
     };
@@ -79,7 +85,8 @@ TEST_F(DocumentFilesTest, AFileReadAsPlainTextIsSavedAsPlainTextWhateverItsName)
                                  "a.pas", "a.diz", "noext", "a.lxd", "a.rtf", "a.txt"};
     for (const bool directly : {true, false}) {
         exitRun();
-        writeSetting(QStringLiteral("Form"), QStringLiteral("OpenInR"), directly ? QStringLiteral("1") : QStringLiteral("0"));
+        writeSetting(QStringLiteral("Form"), QStringLiteral("OpenInR"),
+                     directly ? QStringLiteral("1") : QStringLiteral("0"));
         ASSERT_TRUE(startProgram());
         for (const char *name : names) {
             for (const QByteArray &bytes : {cp1251, utf8}) {
@@ -122,11 +129,9 @@ TEST_F(DocumentFilesTest, SaveAsDecidesTheFormatOfEveryLaterSave)
         const char *written;
         bool rtf;
     } cases[] = {
-        {"copy", 2, "copy.rtf", true},
-        {"back", 1, "back.txt", false},
-        {"any.ini", 4, "any.ini", false}, // a plain-text document stays plain text
-        {"doc", 3, "doc.lxd", true},
-        {"any2.ini", 4, "any2.ini", true}, // ... and an RTF one stays RTF
+        {"copy", 2, "copy.rtf", true},    {"back", 1, "back.txt", false},
+        {"any.ini", 4, "any.ini", false},                                    // a plain-text document stays plain text
+        {"doc", 3, "doc.lxd", true},      {"any2.ini", 4, "any2.ini", true}, // ... and an RTF one stays RTF
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
@@ -285,8 +290,8 @@ TEST_F(DocumentFilesTest, ASaveThatFailsAfterYesStopsTheCommand)
             EXPECT_TRUE(services.dialogs.answers.isEmpty());
             // The open dialog was never shown.
             EXPECT_EQ(services.dialogs.openResults.size(), command.name == std::string("Open") ? 1 : 0);
-            const bool errorShown = !services.dialogs.messages.isEmpty()
-                                    && services.dialogs.messages.last().kind == MessageKind::Error;
+            const bool errorShown =
+                !services.dialogs.messages.isEmpty() && services.dialogs.messages.last().kind == MessageKind::Error;
             EXPECT_EQ(errorShown, failure.reported);
             if (QFile::exists(folder.path(QStringLiteral("ro.txt")))) {
                 EXPECT_EQ(folder.read(QStringLiteral("ro.txt")), "saved");

@@ -140,7 +140,8 @@ TEST_F(LogEditorTest, ALogNotKeptIsGoneWhenTheEditorClosesAndAtExit)
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Log.log")), QByteArray());
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Save.log")), QByteArray());
-    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")), QStringList({QStringLiteral("Открыт файл: /tmp/a.txt")}));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")),
+              QStringList({QStringLiteral("Открыт файл: /tmp/a.txt")}));
 
     // Escape closes it the same way.
     openEditor();
@@ -152,7 +153,8 @@ TEST_F(LogEditorTest, ALogNotKeptIsGoneWhenTheEditorClosesAndAtExit)
     context->log.appendSaveLine(QStringLiteral("/tmp/d.txt"));
     exitRun();
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Save.log")), QByteArray());
-    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")), QStringList({QStringLiteral("Открыт файл: /tmp/a.txt")}));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")),
+              QStringList({QStringLiteral("Открыт файл: /tmp/a.txt")}));
     // The main window's last step comes after the editor's.
     EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")), QStringList({QStringLiteral("Закрытие программы")}));
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Log.lxd")), QByteArray("snapshot\r\n"));
@@ -173,9 +175,9 @@ TEST_F(LogEditorTest, TheContextMenuActsOnItsOwnPageThroughTheProgramClipboard)
     QStringList captions;
     for (QAction *a : menu->actions())
         captions << a->text();
-    EXPECT_EQ(captions, QStringList({QStringLiteral("Отменить"), QStringLiteral("Вырезать"),
-                                     QStringLiteral("Копировать"), QStringLiteral("Вставить"),
-                                     QStringLiteral("Удалить"), QStringLiteral("Выделить всё")}));
+    EXPECT_EQ(captions,
+              QStringList({QStringLiteral("Отменить"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+                           QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить всё")}));
     auto run = [menu](const char *name) { menu->findChild<QAction *>(QLatin1String(name))->trigger(); };
 
     run("selectAll");

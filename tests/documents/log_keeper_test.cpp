@@ -79,8 +79,8 @@ protected:
     TempProgramFolder folder;
     ScriptedPlatform services;
     std::array<StringArea, 3> areas;
-    LogKeeper keeper{LogFiles(ProgramFolder(folder.root())), {&areas[0], &areas[1], &areas[2]}, services.dialogs,
-                     services.tray};
+    LogKeeper keeper{
+        LogFiles(ProgramFolder(folder.root())), {&areas[0], &areas[1], &areas[2]}, services.dialogs, services.tray};
 };
 
 TEST_F(LogKeeperTest, ShowingPutsTheSnapshotInPlaceOfALogThatIsNotKept)

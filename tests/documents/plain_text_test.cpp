@@ -18,7 +18,10 @@ TEST(PlainText, DecodesByContentAndAnyLineEnd)
     } cases[] = {
         {"cp1251 crlf", "\xcf\xf0\xe8\r\n\xe2\xe5\xf2", u"При\nвет", Kind::Cp1251, false},
         {"utf-8 lf", "\xd0\x9f\xd1\x80\xd0\xb8\n", u"При\n", Kind::Utf8, false},
-        {"utf-8 bom cr", "\xef\xbb\xbf" "a\rb", u"a\nb", Kind::Utf8, true},
+        {"utf-8 bom cr",
+         "\xef\xbb\xbf"
+         "a\rb",
+         u"a\nb", Kind::Utf8, true},
         {"ascii", "plain\r\n\r\nend", u"plain\n\nend", Kind::Cp1251, false},
         {"invalid utf-8 is cp1251", "\xd0\x9f\xff", u"Рџя", Kind::Cp1251, false},
         {"0x98 survives", "\x98", u"\u0098", Kind::Cp1251, false},
@@ -50,15 +53,20 @@ TEST(PlainText, WritesBackTheLineEndTheTextCameWith)
         QByteArray bytes;
         LineEnd lineEnd;
     } cases[] = {
-        {"a\r\nb\r\n", LineEnd::CrLf}, {"a\nb\n", LineEnd::Lf}, {"a\rb\r", LineEnd::Cr},
-        {"one line", LineEnd::CrLf},     {"\xd0\xaf\n\xd0\xaf", LineEnd::Lf},
+        {"a\r\nb\r\n", LineEnd::CrLf},
+        {"a\nb\n", LineEnd::Lf},
+        {"a\rb\r", LineEnd::Cr},
+        {"one line", LineEnd::CrLf},
+        {"\xd0\xaf\n\xd0\xaf", LineEnd::Lf},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
         DecodedText decoded = decodePlainText(c.bytes);
         EXPECT_EQ(decoded.encoding.lineEnd, c.lineEnd);
         EXPECT_EQ(encodePlainText(decoded.text + QStringLiteral("\nz"), decoded.encoding),
-                  c.bytes + (c.lineEnd == LineEnd::Lf ? "\nz" : c.lineEnd == LineEnd::Cr ? "\rz" : "\r\nz"));
+                  c.bytes + (c.lineEnd == LineEnd::Lf   ? "\nz"
+                             : c.lineEnd == LineEnd::Cr ? "\rz"
+                                                        : "\r\nz"));
     }
     // The first line end decides for a file that mixes them.
     DecodedText mixed = decodePlainText("a\nb\r\nc");

@@ -39,7 +39,8 @@ TEST(RecentFilesListTest, AddingShiftsDownAndKeepsExactMatchesInPlace)
     } cases[] = {
         {"into an empty list", slotsOf({}), "/a", true, slotsOf({"/a"})},
         {"new path goes first", slotsOf({"/a", "/b"}), "/c", true, slotsOf({"/c", "/a", "/b"})},
-        {"a path already listed keeps its place", slotsOf({"/a", "/b", "/c"}), "/b", false, slotsOf({"/a", "/b", "/c"})},
+        {"a path already listed keeps its place", slotsOf({"/a", "/b", "/c"}), "/b", false,
+         slotsOf({"/a", "/b", "/c"})},
         {"letter case makes a different entry", slotsOf({"/a/Letter.txt"}), "/a/letter.txt", true,
          slotsOf({"/a/letter.txt", "/a/Letter.txt"})},
         {"a full list drops slot 10", slotsOf({"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"}), "/new",
@@ -266,7 +267,8 @@ TEST_F(RecentFilesMenuTest, ClearInformsOnAnEmptyListAndAsksOtherwise)
     ASSERT_TRUE(startProgram());
     const QByteArray before = folder.read(QStringLiteral("Settings.ini"));
     main().action(QStringLiteral("N184"))->trigger();
-    EXPECT_EQ(services.dialogs.texts(), QStringList({QStringLiteral("Вы не можете очистить список, так как он пуст!")}));
+    EXPECT_EQ(services.dialogs.texts(),
+              QStringList({QStringLiteral("Вы не можете очистить список, так как он пуст!")}));
     EXPECT_EQ(services.dialogs.messages.at(0).kind, MessageKind::Information);
     EXPECT_EQ(folder.read(QStringLiteral("Settings.ini")), before);
 

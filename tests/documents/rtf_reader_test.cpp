@@ -30,8 +30,8 @@ QByteArray document(const QByteArray &b)
            "{\\f4\\fnil\\fcharset162 Arial;}{\\f5\\fnil\\fcharset186 Arial;}{\\f6\\fnil\\fcharset2 Symbol;}"
            "{\\f7\\fnil\\fcharset1 Arial;}{\\f8\\fnil\\cpg866\\fcharset0 Arial;}{\\f9\\fnil\\fcharset255 Terminal;}}"
            "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}"
-           "\\viewkind4\\uc1\\pard\\f0 "
-           + b + "}";
+           "\\viewkind4\\uc1\\pard\\f0 " +
+           b + "}";
 }
 
 struct TextCase
@@ -85,8 +85,7 @@ const TextCase kTextCases[] = {
     // Control symbols and words that are characters.
     {"no-break space, soft hyphen, no-break hyphen", R"(a\~b\-c\_d)", "a\u00A0b\u00ADc\u2011d"},
     {"escaped braces and backslash", R"(\{x\}\\)", "{x}\\"},
-    {"typographic characters",
-     R"(\emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet\emspace\enspace\qmspace)",
+    {"typographic characters", R"(\emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet\emspace\enspace\qmspace)",
      "—–‘’“”•\u2003\u2002\u2005"},
     {"line and tab", R"(a\line b\tab c)", "a\u2028b\tc"},
     {"paragraphs", R"(a\par b)", "a\nb"},
@@ -140,7 +139,9 @@ const TextCase kTextCases[] = {
     {"truncated in the fallback", R"({\rtf1 \uc5\u1044 ab)", "Д"},
     {"extra closing braces", R"({\rtf1 a}}}}b)", "a"},
     {"wrong hex digits", R"({\rtf1 a\'zzb})", "azzb"},
-    {"one hex digit", R"({\rtf1 a\'4zb})", "a\x04" "zb"},
+    {"one hex digit", R"({\rtf1 a\'4zb})",
+     "a\x04"
+     "zb"},
     {"huge \\bin", R"({\rtf1 a\bin99999999999999999999 bcd})", "a"},
     {"negative \\bin", R"({\rtf1 a\bin-5 b})", "ab"},
     {"absurd \\u", R"({\rtf1 a\u99999999999?b})", "a\uFFFDb"},
@@ -183,22 +184,20 @@ const FormatCase kCharacterCases[] = {
     {"absurd size is clamped", R"(\fs99999999999 x)", "x", "1638pt Arial cs204"},
     {"font and charset", R"(\f2 x)", "x", "12pt Arial cs161"},
     {"group end restores", R"({\b\i\f2\fs40 a}x)", "x", "12pt Arial cs204"},
-    {"plain resets to the default font", R"(\b\i\ul\strike\fs40\f2\cf1\highlight1 a\plain x)", "x",
-     "12pt Arial cs204"},
+    {"plain resets to the default font", R"(\b\i\ul\strike\fs40\f2\cf1\highlight1 a\plain x)", "x", "12pt Arial cs204"},
     {"colour", R"(\cf1 x)", "x", "12pt Arial cs204 fg#ff0000"},
     {"cf0 is automatic", R"(\cf1 a\cf0 x)", "x", "12pt Arial cs204"},
     {"colour missing from the table", R"(\cf99 x)", "x", "12pt Arial cs204"},
     {"highlight", R"(\highlight1 x)", "x", "12pt Arial cs204 bg#ff0000"},
     {"cb is a highlight", R"(\cb1 x)", "x", "12pt Arial cs204 bg#ff0000"},
     {"highlight0 is none", R"(\highlight1 a\highlight0 x)", "x", "12pt Arial cs204"},
-    {"fname names the real font",
-     R"({\rtf1{\fonttbl{\f0\fswiss\fcharset204{\*\fname Arial;}Arial CYR;}}\f0 x})", "x", "12pt Arial cs204"},
+    {"fname names the real font", R"({\rtf1{\fonttbl{\f0\fswiss\fcharset204{\*\fname Arial;}Arial CYR;}}\f0 x})", "x",
+     "12pt Arial cs204"},
     {"script alias of a font", R"({\rtf1{\fonttbl{\f0\fcharset204 Times New Roman CYR;}}\f0 x})", "x",
      "12pt Times New Roman cs204"},
-    {"font name in hex", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 \'ca\'f3\'f0\'f1\'e8\'e2;}}\f0 x})",
-     "x", "12pt Курсив cs204"},
-    {"font table without groups", R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1\froman Times;}\f1 x})", "x",
-     "12pt Times"},
+    {"font name in hex", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 \'ca\'f3\'f0\'f1\'e8\'e2;}}\f0 x})", "x",
+     "12pt Курсив cs204"},
+    {"font table without groups", R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1\froman Times;}\f1 x})", "x", "12pt Times"},
     {"font entry without a semicolon", R"({\rtf1{\fonttbl{\f0 Georgia}}\f0 x})", "x", "12pt Georgia"},
     {"fixed pitch", R"({\rtf1{\fonttbl{\f0\fmodern\fprq1\fcharset0 Courier New;}}\f0 x})", "x",
      "12pt Courier New cs0 fixed"},
@@ -219,11 +218,11 @@ TEST(RtfReaderTest, ReadsCharacterFormatting)
 
 // Word 97 lists: list 7 is bulleted at level 0 and numbered at level 1,
 // list 8 lower-alpha, list 9 "no number".
-#define LIST_TABLES                                                                                \
-    R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}{\levelnumbers;}})" \
-    R"({\listlevel\levelnfc0{\leveltext\'02\'01.;}{\levelnumbers\'01;}}\listid7})"                     \
-    R"({\list{\listlevel\levelnfc4}\listid8}{\list{\listlevel\levelnfc255}\listid9}})"                 \
-    R"({\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}{\listoverride\listid8\ls2})"  \
+#define LIST_TABLES                                                                                                    \
+    R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}{\levelnumbers;}})"           \
+    R"({\listlevel\levelnfc0{\leveltext\'02\'01.;}{\levelnumbers\'01;}}\listid7})"                                     \
+    R"({\list{\listlevel\levelnfc4}\listid8}{\list{\listlevel\levelnfc255}\listid9}})"                                 \
+    R"({\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}{\listoverride\listid8\ls2})"                  \
     R"({\listoverride\ls3\listid9}})"
 
 const FormatCase kParagraphCases[] = {
@@ -310,17 +309,16 @@ TEST(RtfReaderTest, HostileStructureLoadsWithoutRecursion)
         QString text;
     };
     const Case cases[] = {
-        {"deep balanced groups",
-         "{\\rtf1 " + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "y}", QStringLiteral("xy")},
+        {"deep balanced groups", "{\\rtf1 " + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "y}",
+         QStringLiteral("xy")},
         {"deep groups never closed", "{\\rtf1 " + QByteArray(depth, '{') + "x", QStringLiteral("x")},
         {"deep skipped groups", "{\\rtf1 a{\\*\\foo " + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "}b}",
          QStringLiteral("ab")},
-        {"formatting in flattened groups", "{\\rtf1 " + QByteArray(depth, '{') + "\\b x" + QByteArray(depth, '}') + "y}",
-         QStringLiteral("xy")},
+        {"formatting in flattened groups",
+         "{\\rtf1 " + QByteArray(depth, '{') + "\\b x" + QByteArray(depth, '}') + "y}", QStringLiteral("xy")},
         {"long digit run", "{\\rtf1 a\\fs" + QByteArray(100000, '9') + " b}", QStringLiteral("ab")},
         {"long control word", "{\\rtf1 a\\" + QByteArray(100000, 'x') + " b}", QStringLiteral("ab")},
-        {"many paragraphs", "{\\rtf1 " + QByteArray("\\par ").repeated(20000) + "x}",
-         QString(20000, u'\n') + u'x'},
+        {"many paragraphs", "{\\rtf1 " + QByteArray("\\par ").repeated(20000) + "x}", QString(20000, u'\n') + u'x'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,11 +356,11 @@ TEST(RtfReaderTest, LargeDocumentsReadAsTheirParts)
     const Case cases[] = {
         {"formats, lists and Cyrillic",
          R"(\pard\qj\fi567 \'cf\'f0\'e8\'e2\'e5\'f2 {\b\cf1 bold red} plain\tab\u960?\line )"
-             R"({\i\f1 caf\'e9}\par\pard\ls1\ilvl1 item\par\pard{\*\pn\pnlvlblt}\fi-360\li720 dot\par )"
-             R"(\pard\qc{\fs32 big}\par\pard\par )",
+         R"({\i\f1 caf\'e9}\par\pard\ls1\ilvl1 item\par\pard{\*\pn\pnlvlblt}\fi-360\li720 dot\par )"
+         R"(\pard\qc{\fs32 big}\par\pard\par )",
          6000},
-        {"runs longer than a hand-over", "\\pard " + QByteArray(300000, 'x') + "{\\b " + QByteArray(70000, 'y')
-             + "}\\par ", 5},
+        {"runs longer than a hand-over",
+         "\\pard " + QByteArray(300000, 'x') + "{\\b " + QByteArray(70000, 'y') + "}\\par ", 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,9 +406,9 @@ TEST(RtfReaderTest, RecognisesRtf)
         bool rtf;
     };
     const Case cases[] = {
-        {"{\\rtf1\\ansi}", true},   {" \t\r\n{\\rtf1", true}, {"{\\rtf", true},
-        {"", false},                {"{\\rt", false},         {"\xEF\xBB\xBF{\\rtf1", false},
-        {"x{\\rtf1", false},        {"{\\RTF1", false},       {"{ \\rtf1", false},
+        {"{\\rtf1\\ansi}", true}, {" \t\r\n{\\rtf1", true},       {"{\\rtf", true},    {"", false},
+        {"{\\rt", false},         {"\xEF\xBB\xBF{\\rtf1", false}, {"x{\\rtf1", false}, {"{\\RTF1", false},
+        {"{ \\rtf1", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -487,8 +485,8 @@ QString wordsOf(const QString &text)
 QString expectedWords(const QString &text)
 {
     static const QRegularExpression marker(QStringLiteral("^\\s+(\\d+[.)]|[•◦▪])\\s"),
-                                           QRegularExpression::MultilineOption
-                                               | QRegularExpression::UseUnicodePropertiesOption);
+                                           QRegularExpression::MultilineOption |
+                                               QRegularExpression::UseUnicodePropertiesOption);
     QString withoutMarkers = text;
     withoutMarkers.replace(marker, QStringLiteral(" "));
     return wordsOf(withoutMarkers);

@@ -87,13 +87,27 @@ inline QString describe(const QTextBlock &block)
     if (const QTextList *list = block.textList()) {
         QString style;
         switch (list->format().style()) {
-        case QTextListFormat::ListDisc: style = QStringLiteral("disc"); break;
-        case QTextListFormat::ListDecimal: style = QStringLiteral("decimal"); break;
-        case QTextListFormat::ListLowerAlpha: style = QStringLiteral("lalpha"); break;
-        case QTextListFormat::ListUpperAlpha: style = QStringLiteral("ualpha"); break;
-        case QTextListFormat::ListLowerRoman: style = QStringLiteral("lroman"); break;
-        case QTextListFormat::ListUpperRoman: style = QStringLiteral("uroman"); break;
-        default: style = QStringLiteral("list"); break;
+        case QTextListFormat::ListDisc:
+            style = QStringLiteral("disc");
+            break;
+        case QTextListFormat::ListDecimal:
+            style = QStringLiteral("decimal");
+            break;
+        case QTextListFormat::ListLowerAlpha:
+            style = QStringLiteral("lalpha");
+            break;
+        case QTextListFormat::ListUpperAlpha:
+            style = QStringLiteral("ualpha");
+            break;
+        case QTextListFormat::ListLowerRoman:
+            style = QStringLiteral("lroman");
+            break;
+        case QTextListFormat::ListUpperRoman:
+            style = QStringLiteral("uroman");
+            break;
+        default:
+            style = QStringLiteral("list");
+            break;
         }
         parts << style + QString::number(list->format().indent());
     }

@@ -48,7 +48,8 @@ bool isAscii(const QByteArray &bytes)
 TEST(RtfWriterTest, WritesTheRichEditFrame)
 {
     const QByteArray rtf = writeRtf(*documentWithText(QStringLiteral("x")));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"))
+    EXPECT_TRUE(
+        rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"))
         << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\viewkind4\\uc1\\pard\\f0\\fs20 x\\par\r\n}")) << rtf.toStdString();
     EXPECT_FALSE(rtf.contains("colortbl")) << "no colours, no colour table";
@@ -169,12 +170,13 @@ TEST(RtfWriterTest, WritesListsInTheRichEditForm)
 
     const QByteArray rtf = writeRtf(*doc);
     EXPECT_TRUE(rtf.contains("{\\f1\\fnil\\fcharset2 Symbol;}")) << rtf.toStdString();
-    EXPECT_TRUE(rtf.contains("\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
-                             "\\f0\\fs20 one\\par\r\n"
-                             "{\\pntext\\f1\\'b7\\tab}two\\par\r\n"
-                             "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
-                             "first\\par\r\n"
-                             "{\\pntext\\f0 2.\\tab}second\\par\r\n"))
+    EXPECT_TRUE(
+        rtf.contains("\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
+                     "\\f0\\fs20 one\\par\r\n"
+                     "{\\pntext\\f1\\'b7\\tab}two\\par\r\n"
+                     "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+                     "first\\par\r\n"
+                     "{\\pntext\\f0 2.\\tab}second\\par\r\n"))
         << rtf.toStdString();
 }
 
@@ -298,7 +300,7 @@ TEST(RtfWriterTest, SelectionPastesBackAsItWasCopied)
     struct Case
     {
         const char *name;
-        int from, to; // in "AB\nCD"
+        int from, to;       // in "AB\nCD"
         const char *pasted; // into "XY" between X and Y
     };
     const Case cases[] = {

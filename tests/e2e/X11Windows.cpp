@@ -14,7 +14,10 @@ namespace {
 
 // A window the program closes while we walk the tree gives BadWindow; the
 // default handler would end the whole test process for it.
-int ignoreVanishedWindows(Display *, XErrorEvent *) { return 0; }
+int ignoreVanishedWindows(Display *, XErrorEvent *)
+{
+    return 0;
+}
 
 struct ErrorHandlerInstaller
 {
@@ -30,9 +33,9 @@ Window walk(Display *display, Window window, Atom netName, Atom utf8, int depth,
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
-            == Success
-        && data) {
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data) ==
+            Success &&
+        data) {
         const QString title = QString::fromUtf8(reinterpret_cast<const char *>(data), int(items));
         XFree(data);
         if (visit(window, title))

@@ -68,7 +68,8 @@ protected:
 
     QString setting(const QString &section, const QString &key) const
     {
-        return IniFile(folder.path(QStringLiteral("Settings.ini"))).readString(section, key, QStringLiteral("<absent>"));
+        return IniFile(folder.path(QStringLiteral("Settings.ini")))
+            .readString(section, key, QStringLiteral("<absent>"));
     }
 
     TempProgramFolder folder;
@@ -171,7 +172,8 @@ TEST_F(E2eTest, ASecondCopyHandsItsFileToTheFirstAndEnds)
     terminate(first);
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Start")), QStringLiteral("1"));
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("OneBlock")), QStringLiteral("0"));
-    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")), QStringList({QStringLiteral("Открыт файл: ") + file}));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")),
+              QStringList({QStringLiteral("Открыт файл: ") + file}));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "base/AppContext.h"
 #include "config/TextCodec.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempProgramFolder.h"

@@ -40,11 +40,20 @@ FileDialogResult ScriptedDialogs::saveFile(const FileDialogRequest &request)
     return saveResults.isEmpty() ? FileDialogResult{} : saveResults.takeFirst();
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont &) { return fontAnswer; }
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont &)
+{
+    return fontAnswer;
+}
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &) { return colorAnswer; }
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &)
+{
+    return colorAnswer;
+}
 
-bool ScriptedDialogs::setUpPrinter(QPrinter &, PrintDialogKind) { return printerAnswer; }
+bool ScriptedDialogs::setUpPrinter(QPrinter &, PrintDialogKind)
+{
+    return printerAnswer;
+}
 
 int ScriptedDialogs::execModal(QDialog &dialog)
 {

@@ -25,8 +25,8 @@ public:
     QList<FileDialogResult> saveResults;
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
-    QList<QString> modalWindows;    // object names of windows shown modally
-    QList<int> modalResults;        // answers for them; QDialog::Rejected when none
+    QList<QString> modalWindows;     // object names of windows shown modally
+    QList<int> modalResults;         // answers for them; QDialog::Rejected when none
     std::function<void()> onMessage; // runs while a message is "shown"
     // When set, answers the save dialog instead of saveResults (a test that
     // drives the real dialog puts it here).
@@ -90,7 +90,7 @@ class FakeSound final : public SoundPlayer
 {
 public:
     QStringList played;
-    QList<int> waits;           // the limits of each wait for the end of a sound
+    QList<int> waits;             // the limits of each wait for the end of a sound
     std::function<void()> onWait; // runs as the wait is asked for
     void play(const QString &wavPath) override { played << wavPath; }
     void waitForEnd(int maxMsecs) override
@@ -117,10 +117,7 @@ class FakeKeyboard final : public KeyboardLocks
 {
 public:
     bool caps = false, num = false, scroll = false;
-    bool isOn(LockKey key) const override
-    {
-        return key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll;
-    }
+    bool isOn(LockKey key) const override { return key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll; }
     void toggle(LockKey key) override
     {
         bool &state = key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll;
@@ -163,8 +160,5 @@ public:
     FakeSystemInfo system;
     FakeInstanceLock instanceLock;
 
-    Platform platform()
-    {
-        return Platform{dialogs, clipboard, tray, sound, desktop, keyboard, system, instanceLock};
-    }
+    Platform platform() { return Platform{dialogs, clipboard, tray, sound, desktop, keyboard, system, instanceLock}; }
 };

@@ -39,7 +39,10 @@ void TempProgramFolder::write(const QString &relative, const QByteArray &bytes) 
     file.write(bytes);
 }
 
-QString TempProgramFolder::settingsText() const { return TextCodec::fromCp1251(read(QStringLiteral("Settings.ini"))); }
+QString TempProgramFolder::settingsText() const
+{
+    return TextCodec::fromCp1251(read(QStringLiteral("Settings.ini")));
+}
 
 QStringList TempProgramFolder::logEntries(const QString &relative) const
 {

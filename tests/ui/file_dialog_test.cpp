@@ -37,8 +37,9 @@ TEST(QtFileDialog, ShowsTheDesignsFileTypeNamesAndFiltersByTheirPatterns)
     for (int i = 0; i < combo->count(); ++i)
         EXPECT_EQ(combo->itemText(i), DocumentCommands::openFilters()[i].name);
 
-    EXPECT_EQ(qtNameFilter({QStringLiteral("Интернет-страницы (*.htm;*.html,*.php)"), QStringLiteral("*.htm;*.html;*.php")}),
-              QStringLiteral("Интернет-страницы (*.htm;*.html,*.php) (*.htm *.html *.php)"));
+    EXPECT_EQ(
+        qtNameFilter({QStringLiteral("Интернет-страницы (*.htm;*.html,*.php)"), QStringLiteral("*.htm;*.html;*.php")}),
+        QStringLiteral("Интернет-страницы (*.htm;*.html,*.php) (*.htm *.html *.php)"));
 }
 
 // Runs `act` on the file dialog once it is shown modally.

@@ -11,14 +11,14 @@ namespace {
 
 bool isRussian(const QString &text)
 {
-    return text.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]")))
-           && !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+    return text.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]"))) &&
+           !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 
 TEST(SystemErrorText, EveryReasonAFileCommandMeetsIsRussian)
 {
-    for (const int error : {EACCES, EPERM, ENOENT, ENOTDIR, EISDIR, EEXIST, ENOSPC, EDQUOT, EROFS, ENAMETOOLONG, EIO,
-                            EMFILE, ENFILE, EBUSY, ETXTBSY, EFBIG, EXDEV, ELOOP, ENOMEM, EINVAL, 9999})
+    for (const int error : {EACCES, EPERM,  ENOENT, ENOTDIR, EISDIR, EEXIST, ENOSPC, EDQUOT, EROFS,  ENAMETOOLONG, EIO,
+                            EMFILE, ENFILE, EBUSY,  ETXTBSY, EFBIG,  EXDEV,  ELOOP,  ENOMEM, EINVAL, 9999})
         EXPECT_TRUE(isRussian(systemErrorText(error))) << error << " " << systemErrorText(error).toStdString();
     EXPECT_EQ(systemErrorText(ENOSPC), QStringLiteral("на диске нет места"));
 }
