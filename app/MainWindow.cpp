@@ -14,6 +14,7 @@
 #include "documents/WindowTitle.h"
 #include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
+#include "editing/EditorCommands.h"
 #include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
 #include "ui/WindowLook.h"
@@ -100,26 +101,7 @@ void MainWindow::createMenus()
     action(QStringLiteral("N216"))->setShortcutContext(Qt::WidgetShortcut);
     r.bind("N216", this, &QWidget::close);
 
-    // The editor's own operations, until the clipboard commands take them over.
-    QTextEdit *edit = m_document->richEdit();
-    const std::pair<const char *, void (QTextEdit::*)()> editorOps[] = {
-        {"N23", &QTextEdit::undo},      {"N36", &QTextEdit::undo},  {"N25", &QTextEdit::cut},
-        {"N38", &QTextEdit::cut},       {"N26", &QTextEdit::copy},  {"N39", &QTextEdit::copy},
-        {"N27", &QTextEdit::paste},     {"N40", &QTextEdit::paste}, {"N30", &QTextEdit::selectAll},
-        {"N43", &QTextEdit::selectAll},
-    };
-    for (const auto &[id, op] : editorOps)
-        r.bind(id, edit, op);
-    for (const char *id : {"N28", "N41"})
-        r.bind(id, edit, [edit] {
-            // A cursor edits past the read-only flag; the command must not.
-            if (!edit->isReadOnly())
-                edit->textCursor().removeSelectedText();
-        });
-    QMenu *context = r.menu(QLatin1String(CommandLayout::ContextMenu));
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, context,
-            [context, edit](const QPoint &pos) { context->popup(edit->viewport()->mapToGlobal(pos)); });
+    EditorCommands::bind(r, *m_document->richEdit());
 
     r.bindToggled("N159", [this](bool on) { m_document->setPlainTextMode(on); });
     r.bindToggled("N160", [this](bool on) { m_document->setPlainTextMode(!on); });
