@@ -11,9 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
+
+#include "support/TempProgramFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,32 +21,18 @@
 
 namespace {
 
-void copyProgramFolder(const QString &target)
-{
-    const QString source = QStringLiteral(LETTRIX_PROGRAM_TEMPLATE);
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString copy = target + QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(copy).absolutePath());
-        QFile::copy(file, copy);
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-}
-
 // One started program in a folder of its own; nothing of it is timed.
 struct StartedProgram
 {
     StartedProgram()
     {
-        copyProgramFolder(folder.path() + QLatin1Char('/'));
-        context = std::make_unique<AppContext>(folder.path() + QLatin1Char('/'), services.platform(), QStringList());
+        context = std::make_unique<AppContext>(folder.root(), services.platform(), QStringList());
         program = std::make_unique<Program>(*context);
         if (!program->start())
             std::abort();
     }
 
-    QTemporaryDir folder;
+    TempProgramFolder folder;
     QtPlatform services;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Program> program;

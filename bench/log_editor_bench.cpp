@@ -8,34 +8,20 @@
 #include "config/IniFile.h"
 #include "config/TextCodec.h"
 #include "documents/commands/LogEditorWindow.h"
+#include "support/TempProgramFolder.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
 namespace {
-
-void copyProgramFolder(const QString &target)
-{
-    const QString source = QStringLiteral(LETTRIX_PROGRAM_TEMPLATE);
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString copy = target + QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(copy).absolutePath());
-        QFile::copy(file, copy);
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-}
 
 void writeLog(const QString &path, qint64 bytes)
 {
@@ -64,9 +50,8 @@ void settle(QWidget &window)
 
 void run(const char *label, bool kept, qint64 bytes)
 {
-    QTemporaryDir dir;
-    const QString root = dir.path() + QLatin1Char('/');
-    copyProgramFolder(root);
+    const TempProgramFolder folder;
+    const QString root = folder.root();
     writeLog(root + (kept ? QStringLiteral("Temp/Open.log") : QStringLiteral("Temp/Open.lxd")), bytes);
     IniFile(root + QStringLiteral("Settings.ini")).writeBool(QStringLiteral("Form"), QStringLiteral("Log2"), kept);
 

@@ -13,15 +13,14 @@
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
 #include "documents/rtf/RtfWriter.h"
+#include "support/TempProgramFolder.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -32,19 +31,6 @@
 #include <functional>
 
 namespace {
-
-void copyProgramFolder(const QString &target)
-{
-    const QString source = QStringLiteral(LETTRIX_PROGRAM_TEMPLATE);
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString copy = target + QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(copy).absolutePath());
-        QFile::copy(file, copy);
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -167,10 +153,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const qint64 plainMb = argc > 1 ? QByteArray(argv[1]).toLongLong() : 20;
     const qint64 formattedMb = argc > 2 ? QByteArray(argv[2]).toLongLong() : 8;
-    QTemporaryDir dir;
-    const QString root = dir.path() + QLatin1Char('/');
-    copyProgramFolder(root);
-    qputenv("LETTRIX_LOCK_DIR", QFile::encodeName(dir.path()));
+    const TempProgramFolder folder;
+    const QString root = folder.root();
+    qputenv("LETTRIX_LOCK_DIR", QFile::encodeName(root));
     writeFile(root + QStringLiteral("plain.txt"), plainText(plainMb * 1024 * 1024));
     // Cyrillic text is written as \'hh: about four bytes of RTF a character.
     writeFile(root + QStringLiteral("formatted.rtf"), formattedRtf(formattedMb * 1024 * 1024 / 4));

@@ -1,5 +1,6 @@
 #include "config/IniFile.h"
 #include "config/TextCodec.h"
+#include "support/TempSettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,23 +16,7 @@
 
 namespace {
 
-class IniFileTest : public ::testing::Test
-{
-protected:
-    QString path() const { return m_dir.path() + QStringLiteral("/Settings.ini"); }
-    void store(const QByteArray &bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray stored() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir m_dir;
-};
+using IniFileTest = TempSettingsFile;
 
 const char kJunkBytes[] = "\x00\xff[Form\x01\r\n=\r\n\xfe=\xfd\r\n[Form]\r\nLeft=6";
 const QByteArray kJunk(kJunkBytes, sizeof(kJunkBytes) - 1);

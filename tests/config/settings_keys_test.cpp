@@ -1,5 +1,6 @@
 #include "config/IniFile.h"
 #include "config/SettingsKeys.h"
+#include "support/TempSettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,23 +9,7 @@
 
 namespace {
 
-class SettingsKeysTest : public ::testing::Test
-{
-protected:
-    QString path() const { return m_dir.path() + QStringLiteral("/Settings.ini"); }
-    void store(const QByteArray &bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray stored() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir m_dir;
-};
+using SettingsKeysTest = TempSettingsFile;
 
 TEST_F(SettingsKeysTest, AMissingFileGivesEachReadersDefault)
 {
