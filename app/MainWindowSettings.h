@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/HotKeyTable.h"
+#include "config/SettingsKeys.h"
 #include "config/WinColor.h"
 #include "documents/RecentFiles.h"
 
@@ -14,40 +15,40 @@ class IniFile;
 // The main window's own copy of its keys: read at start, written at exit.
 struct ViewSwitches
 {
-    bool readOnly = false;  // N50
-    bool stayOnTop = false; // N51
-    bool hint = true;       // N19
-    bool info = true;       // N226
-    bool perenos = true;    // N20
-    bool toolBar = true;    // N229
-    bool toolBarFile = true;
-    bool toolBarEdit = true;
-    bool toolBarFormat = true;
-    bool toolBarView = true;
-    bool plainTextTrue = false; // N159
-    bool plainTextFalse = true; // N160: formatted mode
+    bool readOnly = Keys::Form::ReadOnly.def;   // N50
+    bool stayOnTop = Keys::Form::StayOnTop.def; // N51
+    bool hint = Keys::Form::Hint.def;           // N19
+    bool info = Keys::Form::Info.def;           // N226
+    bool perenos = Keys::Form::Perenos.def;     // N20
+    bool toolBar = Keys::ToolBar::Visible.def;  // N229
+    bool toolBarFile = Keys::ToolBar::VisibleFile.def;
+    bool toolBarEdit = Keys::ToolBar::VisibleEdit.def;
+    bool toolBarFormat = Keys::ToolBar::VisibleFormat.def;
+    bool toolBarView = Keys::ToolBar::VisibleView.def;
+    bool plainTextTrue = Keys::Form::PlainTextTrue.def;   // N159
+    bool plainTextFalse = Keys::Form::PlainTextFalse.def; // N160: formatted mode
 };
 
 struct WindowGeometry
 {
-    int left = 215;
-    int top = 158;
-    int width = 641;
-    int height = 475;
+    int left = Keys::Form::Left.def;
+    int top = Keys::Form::Top.def;
+    int width = Keys::Form::Width.def;
+    int height = Keys::Form::Height.def;
 };
 
 struct EditorFontSettings
 {
-    QString name = QStringLiteral("MS Sans Serif");
-    int size = 8;
-    int height = -11;
-    int color = WinColor::WindowText;
-    int charset = 1;
-    int colorBg = WinColor::Window;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
+    QString name = Keys::Font::Name.def;
+    int size = Keys::Font::Size.def;
+    int height = Keys::Font::Height.def;
+    int color = Keys::Font::Color.def;
+    int charset = Keys::Font::Charset.def;
+    int colorBg = Keys::Font::ColorBg.def;
+    bool bold = Keys::Font::Bold.def;
+    bool italic = Keys::Font::Italic.def;
+    bool underline = Keys::Font::Underline.def;
+    bool strikeOut = Keys::Font::StrikeOut.def;
 };
 
 struct BandGeometry
@@ -60,34 +61,35 @@ struct BandGeometry
 
 struct ToolBarLayout
 {
-    int barHeight = 29;
+    int barHeight = Keys::ToolBar::BarHeight.def;
     std::array<int, 4> bandWidths{};
     std::array<BandGeometry, 4> bars{};
 };
 
 struct TimerIntervals
 {
-    int autoSaveMs = 0; // AutoSaveMin × 60000 + AutoSaveInt × 1000
-    int hintMs = 5000;  // HintTime × 1000
-    int sleepMs = 1000; // the main window's own default; the settings window's is 12000
+    int autoSaveMs = 0;                           // AutoSaveMin × 60000 + AutoSaveInt × 1000
+    int hintMs = Keys::Form::HintTime.def * 1000; // HintTime × 1000
+    // The main window's own default; the settings window's is 12000.
+    int sleepMs = Keys::Form::SleepTime.def;
 };
 
 struct MainWindowSettings
 {
     ToolBarLayout toolBars;
     ViewSwitches view;
-    int alphaBlend = 255;
+    int alphaBlend = Keys::Form::AlphaBlend.def;
     WindowGeometry geometry;
-    bool msWord = false;
-    bool play = true;
-    bool probel = true;
+    bool msWord = Keys::Form::MSWord.def;
+    bool play = Keys::Form::Play.def;
+    bool probel = Keys::Form::Probel.def;
     std::array<int, HotKeyTable::Count> hot{};
     std::array<QString, 6> autoTextCaptions;
     std::array<QString, 5> playCaptions;
     EditorFontSettings font;
-    bool expert = false;
-    bool hintStandart = false;
-    bool hintAll = false;
+    bool expert = Keys::Form::Expert.def;
+    bool hintStandart = Keys::Form::HintStandart.def;
+    bool hintAll = Keys::Form::HintAll.def;
     TimerIntervals timers;
 };
 
