@@ -19,6 +19,11 @@ seconds=${2:-10}
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 
 if [[ -z ${LETTRIX_BENCH_INNER:-} ]]; then
+    # xdotool finds the window; the test command does not need it.
+    for p in xdotool xvfb; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p" >/dev/null 2>&1
+    done
     if [[ ! -f $build/build.ninja && ! -f $build/Makefile ]]; then
         cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
