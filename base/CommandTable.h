@@ -22,7 +22,7 @@ struct Row
 {
     const char *id;
     const char16_t *caption;
-    const char16_t *hint; // the status tip; empty where the design gives none
+    const char16_t *hint; // the status tip; empty for a command without one
     int hot;              // [Hot] Hot<n>, 1..107; 0 when the user cannot reassign it
     int mainDefault;      // the shortcut code the main window gives by default
     int pageDefault;      // the hot-key page's default; differs only for "Вниз"
