@@ -44,7 +44,14 @@ std::optional<QString> HandOverPoll::poll(SettingsFile &settings)
     IniFile ini = settings.open();
     if (ini.read(Keys::Form::OneBlock) != 1)
         return std::nullopt;
-    const QString doc = ini.read(Keys::Form::OneDoc);
-    ini.write(Keys::Form::OneBlock, 0);
+    // Taken and reset in one step: a copy handing over a file in between
+    // would otherwise be reset unseen.
+    std::optional<QString> doc;
+    ini.update([&doc](IniFile &file) {
+        if (file.read(Keys::Form::OneBlock) != 1)
+            return;
+        doc = file.read(Keys::Form::OneDoc);
+        file.write(Keys::Form::OneBlock, 0);
+    });
     return doc;
 }

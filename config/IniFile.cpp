@@ -406,6 +406,11 @@ int IniFile::incrementCounter(const QString &section, const QString &key, int cu
     return next;
 }
 
+bool IniFile::update(const std::function<void(IniFile &)> &change)
+{
+    return replace([&] { change(*this); });
+}
+
 bool IniFile::commit()
 {
     if (m_pending.isEmpty())
@@ -424,6 +429,8 @@ bool IniFile::replace(const std::function<void()> &underLock)
         reload();
         if (underLock)
             underLock();
+        if (m_pending.isEmpty())
+            return true; // nothing to write, and nothing to tell
         QByteArray data;
         for (const Line &line : std::as_const(m_lines)) {
             data += line.raw;

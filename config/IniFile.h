@@ -73,6 +73,13 @@ public:
     void write(const Keys::Shortcut &key, int code);
     int incrementCounter(const Keys::Counter &key, int current = 0);
 
+    // Runs `change`, whose reads see the file as it is now and whose writes
+    // replace it at once, under one lock: nothing another copy writes can
+    // come in between (a value taken and reset, a value cleared only while
+    // it is still the one read). Nothing is replaced when `change` writes
+    // nothing. False when the replace failed.
+    bool update(const std::function<void(IniFile &)> &change);
+
     // Replaces the file with this object's pending writes. False (after
     // telling the observer) when it could not: the old file is then left as
     // it was and the pending writes are dropped, so reads show the disk.

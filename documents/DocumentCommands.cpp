@@ -242,21 +242,32 @@ bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
     return true;
 }
 
+namespace {
+
+// A third copy may have handed over its own file while this one loaded: its
+// file name stays for the next look.
+void clearHandOver(IniFile &ini, const QString &path)
+{
+    if (ini.read(Keys::Form::OneDoc) == path)
+        ini.write(Keys::Form::OneDoc, QString());
+}
+
+} // namespace
+
 bool DocumentCommands::openHandedOver(const QString &path)
 {
     const FileResult loaded = m_document.loadDirect(path);
     if (!loaded.ok) {
-        m_settings.open().write(Keys::Form::OneDoc, QString());
+        m_settings.open().update([&path](IniFile &ini) { clearHandOver(ini, path); });
         return showError(loaded);
     }
     m_document.setFile(path, PathOrigin::HandedOver, m_document.loadedFormat());
     m_document.setModified(false);
     m_host.setDocumentTitle(windowTitleFor(path));
-    {
-        IniFile ini = m_settings.open();
-        ini.write(Keys::Form::OneDoc, QString());
+    m_settings.open().update([&path](IniFile &ini) {
+        clearHandOver(ini, path);
         ini.write(Keys::File::Reopen, path);
-    }
+    });
     showError(saveWorkingCopy());
     m_host.addRecentFile(path);
     bumpCounter(Keys::Form::Open);

@@ -67,6 +67,33 @@ TEST_F(SingleInstanceTest, TheFirstCopyOpensAHandedOverFileOnTheNextTick)
     closeAndExit();
 }
 
+// A third copy may hand over its file while the first copy still loads the
+// second copy's: the first copy must not clear that newer name.
+TEST_F(SingleInstanceTest, AHandOverArrivingDuringALoadIsOpenedNext)
+{
+    folder.write(QStringLiteral("second.txt"), "from the second copy");
+    folder.write(QStringLiteral("third.txt"), "from the third copy");
+    const QString second = folder.path(QStringLiteral("second.txt"));
+    const QString third = folder.path(QStringLiteral("third.txt"));
+    writeSetting(kForm, QStringLiteral("One"), QStringLiteral("1"));
+    ASSERT_TRUE(startProgram());
+    tick(main());
+
+    // The poll took the second copy's file; the third copy writes before
+    // that file is open.
+    writeSetting(kForm, QStringLiteral("OneDoc"), third);
+    writeSetting(kForm, QStringLiteral("OneBlock"), QStringLiteral("1"));
+    ASSERT_TRUE(main().commands().openHandedOver(second));
+    EXPECT_EQ(setting(kForm, QStringLiteral("OneDoc")), third);
+
+    tick(main());
+    EXPECT_EQ(main().document().path(), third);
+    EXPECT_EQ(main().document().plainText(), QStringLiteral("from the third copy"));
+    EXPECT_EQ(setting(kForm, QStringLiteral("OneDoc")), QString());
+    EXPECT_EQ(setting(kForm, QStringLiteral("OneBlock")), QStringLiteral("0"));
+    closeAndExit();
+}
+
 TEST_F(SingleInstanceTest, AModifiedDocumentIsAskedAboutAndCancelDropsTheHandOver)
 {
     folder.write(QStringLiteral("handed.txt"), "new text");

@@ -347,6 +347,32 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// An update reads what is on disk now, not what the object saw earlier, and
+// replaces the file only when it writes.
+TEST_F(IniFileTest, AnUpdateSeesTheFileAsItIsNowAndWritesOnlyWhenItChangesSomething)
+{
+    store("[Form]\r\nOneBlock=1\r\nOneDoc=a.txt\r\n");
+    int replaces = 0;
+    IniFile ini(path(), [&](const QString &, const QString &) { ++replaces; });
+    EXPECT_EQ(ini.readString(QStringLiteral("Form"), QStringLiteral("OneDoc"), {}), QStringLiteral("a.txt"));
+    // Another copy writes in between.
+    store("[Form]\r\nOneBlock=1\r\nOneDoc=b.txt\r\n");
+    QString taken;
+    EXPECT_TRUE(ini.update([&taken](IniFile &file) {
+        taken = file.readString(QStringLiteral("Form"), QStringLiteral("OneDoc"), {});
+        file.writeInteger(QStringLiteral("Form"), QStringLiteral("OneBlock"), 0);
+    }));
+    EXPECT_EQ(taken, QStringLiteral("b.txt"));
+    EXPECT_EQ(replaces, 1);
+    EXPECT_EQ(stored(), QByteArray("[Form]\r\nOneBlock=0\r\nOneDoc=b.txt\r\n"));
+
+    const ino_t before = inodeOf(path());
+    EXPECT_TRUE(
+        ini.update([](IniFile &file) { file.readString(QStringLiteral("Form"), QStringLiteral("OneDoc"), {}); }));
+    EXPECT_EQ(replaces, 1);
+    EXPECT_EQ(inodeOf(path()), before);
+}
+
 TEST_F(IniFileTest, AGroupOfWritesThroughOneObjectIsOneReplace)
 {
     store("[Form]\r\nStart=5\r\n");
