@@ -1,4 +1,4 @@
-#include "support/ProgramFixture.h"
+#include "support/DocumentFixture.h"
 
 #include "config/IniFile.h"
 #include "documents/Document.h"
@@ -8,29 +8,7 @@
 
 namespace {
 
-class DocumentCommandsTest : public ProgramFixture
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(startProgram()); }
-    void TearDown() override
-    {
-        if (program) {
-            main().document().setModified(false);
-            closeAndExit();
-        }
-    }
-    Document &doc() { return main().document(); }
-    DocumentCommands &commands() { return main().commands(); }
-    void type(const QString &text) { doc().richEdit()->insertPlainText(text); }
-    void chooseSave(const QString &name, int type)
-    {
-        services.dialogs.saveResults << FileDialogResult{true, folder.path(name), type};
-    }
-    void chooseOpen(const QString &name)
-    {
-        services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10};
-    }
-};
+using DocumentCommandsTest = DocumentFixture;
 
 TEST_F(DocumentCommandsTest, SaveAsAppendsTheTypesExtensionAndWritesItsFormat)
 {

@@ -1,4 +1,4 @@
-#include "support/ProgramFixture.h"
+#include "support/DocumentFixture.h"
 
 #include "documents/Document.h"
 #include "documents/commands/RecentFilesMenu.h"
@@ -28,25 +28,7 @@ QByteArray everyCp1251Byte(const QByteArray &lineEnd)
     return bytes;
 }
 
-class DocumentFilesTest : public ProgramFixture
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(startProgram()); }
-    void TearDown() override
-    {
-        if (program) {
-            doc().setModified(false);
-            closeAndExit();
-        }
-    }
-    Document &doc() { return main().document(); }
-    DocumentCommands &commands() { return main().commands(); }
-    void type(const QString &text) { doc().richEdit()->insertPlainText(text); }
-    void chooseOpen(const QString &name)
-    {
-        services.dialogs.openResults << FileDialogResult{true, folder.path(name), 10};
-    }
-};
+using DocumentFilesTest = DocumentFixture;
 
 TEST_F(DocumentFilesTest, OpenThenSaveGivesBackEveryByte)
 {
