@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 bool claimFirstCopy(InstanceLock &lock, IniFile &ini, const QStringList &arguments)
 {
     if (lock.tryAcquire(kInstanceSignalName))
@@ -19,18 +17,13 @@ bool claimFirstCopy(InstanceLock &lock, IniFile &ini, const QStringList &argumen
     return false;
 }
 
-HandOverPoll::HandOverPoll(QString settingsPath) : m_path(QFile::encodeName(settingsPath))
+HandOverPoll::HandOverPoll(QString settingsPath) : m_path(std::move(settingsPath))
 {
 }
 
 bool HandOverPoll::fileChanged()
 {
-    struct stat st
-    {
-    };
-    Stamp now;
-    if (::stat(m_path.constData(), &st) == 0)
-        now = Stamp{quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+    const FileStamp now = FileStamp::of(m_path);
     if (m_seen && *m_seen == now)
         return false;
     m_seen = now;

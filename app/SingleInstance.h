@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/FileStamp.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,14 +33,6 @@ public:
 private:
     bool fileChanged();
 
-    QByteArray m_path;
-    struct Stamp
-    {
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 mtimeSec = 0;
-        qint64 mtimeNsec = 0;
-        bool operator==(const Stamp &) const = default;
-    };
-    std::optional<Stamp> m_seen;
+    QString m_path;
+    std::optional<FileStamp> m_seen;
 };

@@ -12,7 +12,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -210,16 +209,6 @@ IniFile::IniFile(IniFile &&other) noexcept
 IniFile::~IniFile()
 {
     commit();
-}
-
-IniFile::Stamp IniFile::stampOnDisk() const
-{
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
-        return {};
-    return Stamp{quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
 }
 
 void IniFile::refresh() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/FileStamp.h"
 #include "config/SettingsKeys.h"
 
 #include <QByteArray>
@@ -114,16 +115,7 @@ private:
         QString key;
         QByteArray value; // encoded
     };
-    struct Stamp
-    {
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 mtimeSec = 0;
-        qint64 mtimeNsec = 0;
-        bool operator==(const Stamp &) const = default;
-    };
-
-    Stamp stampOnDisk() const;
+    FileStamp stampOnDisk() const { return FileStamp::of(m_path); }
     void refresh() const;
     void reload() const;
     void apply(const Edit &edit) const;
@@ -140,5 +132,5 @@ private:
     // The file as last read, with the pending writes applied.
     mutable QList<Line> m_lines;
     mutable bool m_loaded = false;
-    mutable Stamp m_stamp;
+    mutable FileStamp m_stamp;
 };

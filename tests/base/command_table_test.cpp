@@ -111,16 +111,18 @@ TEST(CommandTableTest, LayoutsNameOnlyTableIdsAndToolBarsHaveTheDesignsLength)
                 continue;
             const CommandTable::Row *row = CommandTable::find(QLatin1String(entry));
             ASSERT_NE(row, nullptr) << entry << " in " << menuId;
-            if (row->flags & CommandTable::Menu)
+            if (row->flags & CommandTable::Menu) {
                 EXPECT_FALSE(CommandLayout::menu(QLatin1String(entry)).empty()) << entry;
+            }
         }
     }
     const size_t lengths[] = {18, 22, 15, 27};
     for (int n = 1; n <= CommandLayout::ToolBarCount; ++n) {
         EXPECT_EQ(CommandLayout::toolBar(n).size(), lengths[n - 1]) << "Tool Bar №" << n;
         for (const CommandLayout::ToolButton &button : CommandLayout::toolBar(n)) {
-            if (!CommandLayout::isSeparator(button.id))
+            if (!CommandLayout::isSeparator(button.id)) {
                 EXPECT_NE(CommandTable::find(QLatin1String(button.id)), nullptr) << button.id;
+            }
         }
     }
 }
@@ -261,8 +263,9 @@ TEST_F(BuiltCommandsTest, ToolBarButtonKIsEntryKOfItsList)
                 continue;
             }
             EXPECT_EQ(buttons[k], command) << where;
-            if (command->menu())
+            if (command->menu()) {
                 EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup) << where;
+            }
         }
     }
     // Shared with the menu: one action per command.
