@@ -37,10 +37,8 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}"
-  "${ROOT}/ui/*" "${ROOT}/config/*" "${ROOT}/documents/*" "${ROOT}/base/*"
-  "${ROOT}/editing/*" "${ROOT}/tools/*" "${ROOT}/app/*")
-list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+include("${CMAKE_CURRENT_LIST_DIR}/LettrixSources.cmake")
+lettrix_sources(sources "${ROOT}")
 
 set(violations 0)
 foreach(source IN LISTS sources)

@@ -17,10 +17,8 @@ string(CONCAT CALL "(readString|readInteger|readBool|writeString|writeInteger|wr
 set(SPELLED "(QStringLiteral|QLatin1String|QString[ \t]*\\(|u8?\"|\"|k[A-Z])")
 set(WS "[ \t\r\n]*")
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}"
-  "${ROOT}/ui/*" "${ROOT}/config/*" "${ROOT}/documents/*" "${ROOT}/base/*"
-  "${ROOT}/editing/*" "${ROOT}/tools/*" "${ROOT}/app/*")
-list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+include("${CMAKE_CURRENT_LIST_DIR}/LettrixSources.cmake")
+lettrix_sources(sources "${ROOT}")
 
 set(violations 0)
 foreach(source IN LISTS sources)
