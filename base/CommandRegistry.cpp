@@ -37,9 +37,12 @@ QAction *CommandRegistry::markBound(const char *id)
     const QString key = QLatin1String(id);
     QAction *item = m_actions.value(key);
     Q_ASSERT_X(item, "CommandRegistry::bind", "the id is not in the command table");
-    if (item)
+    if (item) {
         m_bound.insert(key);
-    else
+        // A window created after the main window binds its commands late.
+        if (m_unboundDisabled)
+            item->setEnabled(true);
+    } else
         m_unknown << key;
     return item;
 }
@@ -81,6 +84,7 @@ QMenu *CommandRegistry::menu(QAnyStringView id)
 
 void CommandRegistry::disableUnbound()
 {
+    m_unboundDisabled = true;
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         const CommandTable::Row *row = CommandTable::find(it.key());
         if (!(row->flags & CommandTable::Menu) && !m_bound.contains(it.key()))

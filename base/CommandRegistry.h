@@ -58,6 +58,7 @@ public:
     // unless there is a programming error (checked by the tests).
     QStringList unknownBindings() const { return m_unknown; }
     // Every command without a handler is disabled; submenus stay enabled.
+    // A command bound afterwards is enabled by its binding.
     void disableUnbound();
     QList<QAction *> actions() const { return m_actions.values(); }
 
@@ -69,4 +70,5 @@ private:
     QHash<QString, QMenu *> m_menus;
     QSet<QString> m_bound;
     QStringList m_unknown;
+    bool m_unboundDisabled = false;
 };

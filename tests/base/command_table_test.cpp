@@ -334,6 +334,9 @@ TEST_F(BuiltCommandsTest, ACommandWithoutAHandlerIsDisabled)
         EXPECT_TRUE(r.action(QLatin1String(id))->isEnabled()) << id;
     for (const char *id : {"N116", "N12", "N187", "N219", "N166", "N57"})
         EXPECT_FALSE(r.action(QLatin1String(id))->isEnabled()) << id;
+    // A window created after the main window binds its commands late.
+    r.bind("N57", [] {});
+    EXPECT_TRUE(r.action(QStringLiteral("N57"))->isEnabled());
     closeAndExit();
 }
 
