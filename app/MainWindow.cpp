@@ -12,6 +12,9 @@
 #include "config/ShortcutCode.h"
 #include "documents/Document.h"
 #include "documents/WindowTitle.h"
+#include "documents/commands/DocumentPrinting.h"
+#include "documents/commands/DroppedFiles.h"
+#include "documents/commands/FileExtraCommands.h"
 #include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
 #include "editing/EditorCommands.h"
@@ -94,6 +97,8 @@ void MainWindow::createMenus()
     r.bind("N9", [this] { m_commands->saveAs(); });
     m_recentMenu =
         new RecentFilesMenu(r, m_recent, *m_document, *m_commands, m_context.settings, m_context.platform.dialogs);
+    new FileExtraCommands(r, *m_document, *m_commands, m_context);
+    new DocumentPrinting(r, *m_document, m_context.platform.dialogs);
     r.bindToggled("N50", [this](bool on) { m_document->setReadOnly(on); });
     r.bind("N16", this, &QWidget::close);
     // It shows the shortcut of N16 but leaves the key to N16: two window-wide
@@ -184,7 +189,7 @@ void MainWindow::createTimers()
 
 bool MainWindow::startUp()
 {
-    setAcceptDrops(true);
+    new DroppedFiles(*this, *m_document, *m_commands, m_context);
     m_one = m_context.settings.open().read(Keys::Form::One);
     if (m_one) {
         IniFile ini = m_context.settings.open();

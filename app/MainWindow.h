@@ -71,7 +71,7 @@ public:
     RecentFilesMenu &recentFilesMenu() { return *m_recentMenu; }
     CommandRegistry &commandRegistry() { return *m_registry; }
     // A tray balloon (information icon, 10 seconds) that `Timer3` removes.
-    void showBalloon(const QString &title, const QString &text);
+    void showBalloon(const QString &title, const QString &text) override;
 
     // DocumentHost
     void setDocumentTitle(const QString &title) override;

@@ -1,5 +1,6 @@
 #include "documents/Document.h"
 
+#include "documents/FileText.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
@@ -189,20 +190,6 @@ FileResult Document::loadThroughMemo(const QString &file)
     return result;
 }
 
-namespace {
-
-// QTextDocument's raw text with "\n" between lines; unlike its plain-text
-// export it keeps no-break spaces.
-QString linesFromRawText(QString text)
-{
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.remove(QChar::ObjectReplacementCharacter);
-    return text;
-}
-
-} // namespace
-
 QString Document::plainText() const
 {
     return linesFromRawText(m_richEdit->document()->toRawText());
@@ -213,6 +200,12 @@ QString Document::plainTextWithCrLf() const
     QString text = plainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text + QStringLiteral("\r\n");
+}
+
+void Document::replaceWithPlainText(const QString &text)
+{
+    replaceContent([&text](QTextCursor &cursor) { cursor.insertText(text); });
+    setModified(true);
 }
 
 void Document::setPlainText(const QString &text)

@@ -113,6 +113,9 @@ public:
     // The text with "\n" between lines, nothing lost (no-break spaces kept).
     QString plainText() const;
     void setPlainText(const QString &text);
+    // The content becomes `text` with no formatting, as a change of the
+    // user's: the path, the file's format and encoding stay, undo starts anew.
+    void replaceWithPlainText(const QString &text);
 
 Q_SIGNALS:
     void modificationChanged(bool modified);

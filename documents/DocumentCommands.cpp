@@ -171,6 +171,13 @@ bool DocumentCommands::confirmOverwrite(const QString &path, const QString &conf
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
+QString DocumentCommands::withTypeExtension(const QString &name, int type)
+{
+    static const char *const kExtensions[] = {"", ".txt", ".rtf", ".lxd", ""};
+    // Appended as typed, even when the name already ends with it.
+    return name + QLatin1String(kExtensions[qBound(0, type, 4)]);
+}
+
 bool DocumentCommands::save()
 {
     if (m_document.isNew())
@@ -203,9 +210,7 @@ bool DocumentCommands::saveAs()
     m_saveFilter = qBound(1, chosen.filterIndex, 4);
     m_lastSaveName = chosen.fileName;
     m_lastFolder = QFileInfo(chosen.fileName).absolutePath();
-    static const char *const kExtensions[] = {"", ".txt", ".rtf", ".lxd", ""};
-    // Appended as typed, even when the name already ends with it.
-    const QString path = chosen.fileName + QLatin1String(kExtensions[m_saveFilter]);
+    const QString path = withTypeExtension(chosen.fileName, m_saveFilter);
     if (!confirmOverwrite(path, chosen.fileName))
         return false;
     const FileFormat format = formatForType(m_saveFilter);
@@ -225,11 +230,22 @@ bool DocumentCommands::saveAs()
 
 bool DocumentCommands::openFromCommandLine(const QString &path, bool directly)
 {
+    return openFile(path, directly, PathOrigin::Opened);
+}
+
+bool DocumentCommands::openDropped(const QString &path, bool directly)
+{
+    return openFile(path, directly, PathOrigin::Dropped);
+}
+
+bool DocumentCommands::openFile(const QString &path, bool directly, PathOrigin origin)
+{
     const QString full = QFileInfo(path).absoluteFilePath();
+    // A file that cannot be read leaves the document as it was.
     const FileResult loaded = directly ? m_document.loadDirect(full) : m_document.loadThroughMemo(full);
     if (!showError(loaded))
         return false;
-    m_document.setFile(full, PathOrigin::Opened, m_document.loadedFormat());
+    m_document.setFile(full, origin, m_document.loadedFormat());
     m_host.setDocumentTitle(windowTitleFor(full));
     m_settings.open().write(Keys::File::Reopen, full);
     m_host.addRecentFile(full);

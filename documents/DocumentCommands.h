@@ -33,6 +33,8 @@ public:
     virtual DocumentOptions documentOptions() const = 0;
     // A statistics counter of [Form] grew.
     virtual void counterChanged(const QString &key) = 0;
+    // A tray balloon (information icon, 10 seconds).
+    virtual void showBalloon(const QString &title, const QString &text) = 0;
 };
 
 // The File menu's commands on the document: New, Open, Save, Save As, and the
@@ -51,6 +53,8 @@ public:
 
     // Command-line open: directly into the editor, or through Memo1.
     bool openFromCommandLine(const QString &path, bool directly);
+    // A file dropped on the window, opened as the document by the loading mode.
+    bool openDropped(const QString &path, bool directly);
     // A second copy's file: always straight into the editor.
     bool openHandedOver(const QString &path);
     // An entry of "Последние файлы": straight into the editor; the list, the
@@ -69,6 +73,16 @@ public:
     void waitForWorkingCopy() { m_workingCopy.waitForPending(); }
     QString workingCopyPath() const;
 
+    // Shows a failed result's message; true when it succeeded.
+    bool showError(const FileResult &result);
+    // Adds one to a statistics counter and shows it.
+    void bumpCounter(const Keys::Counter &key);
+    DocumentHost &host() { return m_host; }
+    // Asks before a name the dialog did not confirm replaces an existing file.
+    bool confirmOverwrite(const QString &path, const QString &confirmedName);
+    // The save dialog's name plus the extension of its file type (1..4).
+    static QString withTypeExtension(const QString &name, int type);
+
     static const QList<FileFilter> &openFilters();
     static const QList<FileFilter> &saveFilters();
     int saveFilterIndex() const { return m_saveFilter; }
@@ -76,11 +90,8 @@ public:
 private:
     MessageAnswer askSave(const QString &text);
     bool finishOpen(const QString &path);
-    bool showError(const FileResult &result);
+    bool openFile(const QString &path, bool directly, PathOrigin origin);
     FileFormat formatForType(int type) const;
-    // Asks before a name the dialog did not confirm replaces an existing file.
-    bool confirmOverwrite(const QString &path, const QString &confirmedName);
-    void bumpCounter(const Keys::Counter &key);
 
     Document &m_document;
     DocumentHost &m_host;

@@ -58,3 +58,23 @@ FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
     return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) + QStringLiteral(":\r") +
                                error);
 }
+
+FileResult appendToFile(const QString &path, const QByteArray &bytes)
+{
+    const auto failure = [&path](int error) {
+        return FileResult::failure(QStringLiteral("Не удалось дописать файл ") + quoted(path) + QStringLiteral(":\r") +
+                                   systemErrorSentence(error));
+    };
+    if (QFileInfo(path).isDir())
+        return failure(EISDIR);
+    QFile file(path);
+    errno = 0;
+    if (!QFileInfo::exists(path))
+        return failure(ENOENT);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return failure(errno ? errno : EACCES);
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return failure(errno ? errno : EIO);
+    return {};
+}

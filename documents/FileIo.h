@@ -19,3 +19,6 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes
 // Written to a temporary file beside the target and renamed over it: the old
 // file stays whole when anything fails, and success means the bytes are on disk.
 FileResult writeWholeFile(const QString &path, const QByteArray &bytes);
+// Adds `bytes` at the end of an existing file; a missing file is an error
+// and is never created.
+FileResult appendToFile(const QString &path, const QByteArray &bytes);

@@ -10,8 +10,9 @@ packages=(
   # run: the X11 platform plugin, Qt's Russian translations, a font with Cyrillic,
   # an icon theme for the menus and tool bars
   qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme
-  # tests: GoogleTest and a virtual X server for the end-to-end tests
-  libgtest-dev libgmock-dev xvfb xauth x11-utils clang-format
+  # tests: GoogleTest and a virtual X server for the end-to-end tests; the
+  # text of a printed PDF
+  libgtest-dev libgmock-dev xvfb xauth x11-utils clang-format poppler-utils
 )
 
 missing=()

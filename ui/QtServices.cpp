@@ -1,5 +1,6 @@
 #include "ui/QtServices.h"
 
+#include <QApplication>
 #include <QAudioDevice>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -71,6 +72,11 @@ void QtSoundPlayer::waitForEnd(int maxMsecs)
     if (m_pending)
         m_effect->stop();
     m_pending = false;
+}
+
+void QtSoundPlayer::beep()
+{
+    QApplication::beep();
 }
 
 bool QtDesktop::openUrl(const QUrl &url)

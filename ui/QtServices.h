@@ -25,6 +25,7 @@ public:
     ~QtSoundPlayer() override;
     void play(const QString &wavPath) override;
     void waitForEnd(int maxMsecs) override;
+    void beep() override;
 
 private:
     std::unique_ptr<QSoundEffect> m_effect; // made at the first sound: no audio set-up at start

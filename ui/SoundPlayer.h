@@ -13,4 +13,6 @@ public:
     // `maxMsecs` at most; at once when nothing is playing. The process calls
     // it before it ends, so that the exit sound is heard.
     virtual void waitForEnd(int maxMsecs) { (void)maxMsecs; }
+    // The desktop's warning beep.
+    virtual void beep() = 0;
 };

@@ -5,7 +5,17 @@
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+
+// Whether the document's first character is bold.
+inline bool boldAtStart(Document &document)
+{
+    QTextCursor cursor(document.richEdit()->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat().font().bold();
+}
 
 // A started program whose document the test types into, with the file
 // dialogs' answers queued by name inside the program folder.

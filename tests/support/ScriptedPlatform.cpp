@@ -50,9 +50,10 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &)
     return colorAnswer;
 }
 
-bool ScriptedDialogs::setUpPrinter(QPrinter &, PrintDialogKind)
+bool ScriptedDialogs::setUpPrinter(QPrinter &printer, PrintDialogKind kind)
 {
-    return printerAnswer;
+    printerDialogs << kind;
+    return printerDialog ? printerDialog(printer, kind) : printerAnswer;
 }
 
 int ScriptedDialogs::execModal(QDialog &dialog)

@@ -45,6 +45,10 @@ public:
     std::optional<QFont> fontAnswer;
     std::optional<QColor> colorAnswer;
     bool printerAnswer = false;
+    QList<PrintDialogKind> printerDialogs; // each printer dialog shown
+    // When set, answers the printer dialogs instead of printerAnswer (and may
+    // set the printer up, e.g. to print to a PDF file).
+    std::function<bool(QPrinter &, PrintDialogKind)> printerDialog;
 };
 
 class FakeClipboard final : public Clipboard
@@ -90,9 +94,11 @@ class FakeSound final : public SoundPlayer
 {
 public:
     QStringList played;
-    QList<int> waits;             // the limits of each wait for the end of a sound
+    QList<int> waits; // the limits of each wait for the end of a sound
+    int beeps = 0;
     std::function<void()> onWait; // runs as the wait is asked for
     void play(const QString &wavPath) override { played << wavPath; }
+    void beep() override { ++beeps; }
     void waitForEnd(int maxMsecs) override
     {
         waits << maxMsecs;

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -60,6 +65,31 @@ TEST(ChoiceDialogs, TheColourChosenInTheRealDialogComesBack)
 
     whenOpen<QColorDialog>([](QColorDialog &dialog) { dialog.reject(); });
     EXPECT_FALSE(dialogs.chooseColor(Qt::black).has_value());
+}
+
+// The print dialog's choice of a PDF file reaches the printer the document
+// is printed on: with no printer installed, that is how a user prints.
+TEST(ChoiceDialogs, APdfFileChosenInTheRealPrintDialogIsWhereThePrinterWrites)
+{
+    QtDialogs dialogs;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("письмо.pdf"));
+    whenOpen<QPrintDialog>([pdf](QPrintDialog &dialog) {
+        auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(toFile, 0);
+        printers->setCurrentIndex(toFile);
+        dialog.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        dialog.accept();
+    });
+    QPrinter printer;
+    ASSERT_TRUE(dialogs.setUpPrinter(printer, PrintDialogKind::Print));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), pdf);
+
+    whenOpen<QPrintDialog>([](QPrintDialog &dialog) { dialog.reject(); });
+    EXPECT_FALSE(dialogs.setUpPrinter(printer, PrintDialogKind::Print));
 }
 
 } // namespace
