@@ -140,3 +140,116 @@ bool x11RequestClose(const QString &title)
     XCloseDisplay(display);
     return window != 0;
 }
+
+namespace {
+
+// The drag source's side of XDND: one invisible window that owns the
+// selection, sends the client messages and hands the data over when asked.
+class XdndSource
+{
+public:
+    XdndSource(Display *display, Window target, const QByteArray &data)
+        : m_display(display), m_target(target), m_data(data)
+    {
+        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        m_uriList = atom("text/uri-list");
+        XSetSelectionOwner(display, atom("XdndSelection"), m_window, CurrentTime);
+    }
+    ~XdndSource() { XDestroyWindow(m_display, m_window); }
+
+    bool drop()
+    {
+        int x = 0, y = 0;
+        Window child = 0;
+        XWindowAttributes attrs;
+        XGetWindowAttributes(m_display, m_target, &attrs);
+        XTranslateCoordinates(m_display, m_target, DefaultRootWindow(m_display), attrs.width / 2, attrs.height / 2, &x,
+                              &y, &child);
+        send("XdndEnter", {long(m_window), 5L << 24, long(m_uriList), 0, 0});
+        send("XdndPosition", {long(m_window), 0, (long(x) << 16) | y, CurrentTime, long(atom("XdndActionCopy"))});
+        const XEvent *status = waitFor("XdndStatus");
+        if (!status || !(status->xclient.data.l[1] & 1))
+            return false;
+        send("XdndDrop", {long(m_window), 0, CurrentTime, 0, 0});
+        const XEvent *finished = waitFor("XdndFinished");
+        return finished && (finished->xclient.data.l[1] & 1);
+    }
+
+private:
+    Atom atom(const char *name) { return XInternAtom(m_display, name, False); }
+
+    void send(const char *type, std::initializer_list<long> data)
+    {
+        XEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.xclient.type = ClientMessage;
+        event.xclient.window = m_target;
+        event.xclient.message_type = atom(type);
+        event.xclient.format = 32;
+        int k = 0;
+        for (const long value : data)
+            event.xclient.data.l[k++] = value;
+        XSendEvent(m_display, m_target, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+    // Answers the target's requests for the data meanwhile.
+    const XEvent *waitFor(const char *type)
+    {
+        const Atom wanted = atom(type);
+        for (int waited = 0; waited < 10000; waited += 10) {
+            while (XPending(m_display)) {
+                XNextEvent(m_display, &m_event);
+                if (m_event.type == SelectionRequest)
+                    answer(m_event.xselectionrequest);
+                else if (m_event.type == ClientMessage && m_event.xclient.message_type == wanted)
+                    return &m_event;
+            }
+            usleep(10 * 1000);
+        }
+        return nullptr;
+    }
+
+    void answer(const XSelectionRequestEvent &request)
+    {
+        XEvent reply;
+        std::memset(&reply, 0, sizeof reply);
+        reply.xselection.type = SelectionNotify;
+        reply.xselection.requestor = request.requestor;
+        reply.xselection.selection = request.selection;
+        reply.xselection.target = request.target;
+        reply.xselection.time = request.time;
+        reply.xselection.property = None;
+        if (request.target == m_uriList) {
+            XChangeProperty(m_display, request.requestor, request.property, m_uriList, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(m_data.constData()), int(m_data.size()));
+            reply.xselection.property = request.property;
+        }
+        XSendEvent(m_display, request.requestor, False, NoEventMask, &reply);
+        XFlush(m_display);
+    }
+
+    Display *m_display;
+    Window m_target;
+    QByteArray m_data;
+    Window m_window = 0;
+    Atom m_uriList = None;
+    XEvent m_event;
+};
+
+} // namespace
+
+bool x11DropUris(const QString &title, const QByteArray &uriList)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window window = findViewable(display, title);
+    bool taken = false;
+    if (window) {
+        XdndSource source(display, window, uriList);
+        taken = source.drop();
+    }
+    XCloseDisplay(display);
+    return taken;
+}

@@ -15,3 +15,7 @@ bool x11TypeInto(const QString &title, const QByteArray &text);
 // Asks the window of that title to close, as a window manager's close button
 // does (WM_DELETE_WINDOW); false when there is no such window.
 bool x11RequestClose(const QString &title);
+// Drags `uriList` (text/uri-list, each address ending in CR LF) onto the
+// middle of the window of that title and drops it there, as a file manager
+// does through the XDND protocol; true when the window took the drop.
+bool x11DropUris(const QString &title, const QByteArray &uriList);

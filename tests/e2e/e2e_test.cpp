@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,22 @@ TEST_F(E2eTest, ASecondCopyHandsItsFileToTheFirstAndEnds)
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("OneBlock")), QStringLiteral("0"));
     EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Open.log")),
               QStringList({QStringLiteral("Открыт файл: ") + file}));
+}
+
+// A file dragged from a file manager and dropped on the window becomes the
+// document, by the drop choice of a fresh program folder.
+TEST_F(E2eTest, AFileDroppedFromAFileManagerIsOpened)
+{
+    folder.write(QStringLiteral("перетащенный файл.txt"), "dropped");
+    const QString file = folder.path(QStringLiteral("перетащенный файл.txt"));
+    QProcess lettrix;
+    start(lettrix);
+    ASSERT_TRUE(waitFor([] { return x11WindowShown(kNewTitle); })) << "no main window";
+    EXPECT_TRUE(x11DropUris(kNewTitle, QUrl::fromLocalFile(file).toEncoded() + "\r\n"));
+    const QString droppedTitle = file + QStringLiteral(" - Lettrix v1.8.0.105");
+    EXPECT_TRUE(waitFor([&] { return x11WindowTitles().contains(droppedTitle); })) << "the dropped file was not opened";
+    terminate(lettrix);
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Open")), QStringLiteral("1"));
 }
 
 } // namespace
