@@ -30,6 +30,24 @@ constexpr std::array<KeyPair, 44> kKeys = {{
     {0x64, Qt::Key_4},           {0x65, Qt::Key_5},
 }};
 
+// The Russian layout's letters stand on the keys of the Latin layout; a
+// shortcut is the key, whichever layout is on. In the order А..Я.
+constexpr char16_t kRussianLetters[] = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+constexpr int kLatinKeys[] = {'F', 0xBC, 'D', 'U', 'L', 'T',  0xBA, 'P', 'B', 'Q', 'R',  'K', 'V', 'Y',  'J',  'G',
+                              'H', 'C',  'N', 'E', 'A', 0xDB, 'W',  'X', 'I', 'O', 0xDD, 'S', 'M', 0xDE, 0xBE, 'Z'};
+static_assert(std::size(kLatinKeys) == std::size(kRussianLetters) - 1);
+
+int russianLetterKey(int key)
+{
+    if (key == 0x0401) // Ё
+        return 0xC0;
+    for (int k = 0; k < 32; ++k) {
+        if (key == int(kRussianLetters[k]))
+            return kLatinKeys[k];
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace ShortcutCode {
@@ -72,6 +90,8 @@ int fromKeyCombination(QKeyCombination combination)
         vk = key;
     else if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         vk = 0x70 + (key - Qt::Key_F1);
+    else if (const int latin = russianLetterKey(key))
+        vk = latin;
     else {
         for (const KeyPair &p : kKeys) {
             if (int(p.key) == key) {

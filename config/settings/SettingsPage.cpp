@@ -212,6 +212,12 @@ void SettingsPage::bind(QSlider *slider, const Keys::Integer &key, Load load)
                           [slider, key] { slider->setValue(key.pageDef); }});
 }
 
+void SettingsPage::bindCustom(std::function<void(const IniFile &)> read, std::function<void(IniFile &)> write,
+                              std::function<void()> reset)
+{
+    m_bindings.push_back({true, Load::WithPage, std::move(read), std::move(write), std::move(reset)});
+}
+
 void SettingsPage::bind(QLineEdit *field, const Keys::Text &key)
 {
     bind(field, key, TextRules());

@@ -77,6 +77,9 @@ protected:
     void bind(QLineEdit *field, const Keys::Text &key);
     void bind(QLineEdit *field, const Keys::Text &key, TextRules rules);
     void loadBound(const IniFile &ini, Load which);
+    // A control of another kind: how it loads, is written and is reset.
+    void bindCustom(std::function<void(const IniFile &)> read, std::function<void(IniFile &)> write,
+                    std::function<void()> reset);
 
     // Before "Принять" writes (settle the controls' texts, warn); after it
     // wrote (apply to the main window).

@@ -6,6 +6,7 @@
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
 #include "config/settings/FontPage.h"
+#include "config/settings/HotKeysPage.h"
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
 #include "config/settings/ProgramInfoPage.h"
@@ -93,6 +94,8 @@ SettingsPage *SettingsWindow::createPage(int node)
     case Nodes::UserAdd:
     case Nodes::UserEdit:
         return new TextPage(c, node, QStringLiteral("Данная вкладка находится на стадии разработки..."));
+    case Nodes::HotKeys:
+        return m_hotKeys = new HotKeysPage(c);
     case Nodes::Tray:
         return m_tray = new TrayPage(c);
     case Nodes::Sounds:
@@ -145,11 +148,12 @@ void SettingsWindow::createBottomBar(QBoxLayout *layout)
     m_toolBarAccept = new QPushButton(QStringLiteral("Принять"), this);
     m_toolBarAccept->setObjectName(QStringLiteral("ToolBarAccept"));
     m_toolBarAccept->setToolTip(QStringLiteral("Принять настройки Tool Bar'ов"));
-    for (QPushButton *accept : {m_hotKeyAccept, m_toolBarAccept}) {
-        // Their pages are not built yet.
-        accept->setEnabled(false);
-        accept->setVisible(false);
-    }
+    // The hot-key page writes all its keys whenever it is accepted.
+    connect(m_hotKeyAccept, &QPushButton::clicked, this, [this] { m_hotKeys->accept(); });
+    m_hotKeyAccept->setVisible(false);
+    // The tool-bar page is not built yet.
+    m_toolBarAccept->setEnabled(false);
+    m_toolBarAccept->setVisible(false);
     auto *close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setToolTip(QStringLiteral("Закрыть окно настроек"));
@@ -174,6 +178,7 @@ void SettingsWindow::startUp()
     m_tray->load(ini);
     m_misc->load(ini);
     m_general->load(ini);
+    m_hotKeys->load(ini);
     m_paragraph->load(ini);
     if (m_paragraph->useIndents()) {
         // Giving the empty editor its indents is no change of the document.

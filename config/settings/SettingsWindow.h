@@ -11,6 +11,7 @@
 class AutotextPage;
 class DocumentInfoPage;
 class DocumentOptionsPage;
+class HotKeysPage;
 class MiscPage;
 class ParagraphPage;
 class ProgramInfoPage;
@@ -119,6 +120,7 @@ private:
     std::array<SettingsPage *, 24> m_pages{};
     std::array<QTreeWidgetItem *, 24> m_items{};
     QPushButton *m_hotKeyAccept = nullptr;
+    HotKeysPage *m_hotKeys = nullptr;
     QPushButton *m_toolBarAccept = nullptr;
 
     GeneralPage *m_general = nullptr;
