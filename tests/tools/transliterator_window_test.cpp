@@ -48,8 +48,8 @@ TEST_F(TransliteratorWindowTest, OpensFromItsCommandAndTranslatesLineByLine)
 
     // An emptied input gives an empty output, not an empty line (the
     // button is disabled then; "Очистить" translates the empty input).
-    EXPECT_FALSE(button("SpeedButton1")->isEnabled());
     window().input()->clear();
+    EXPECT_FALSE(button("SpeedButton1")->isEnabled());
     window().translate();
     EXPECT_TRUE(window().output()->document()->isEmpty());
     exitRun();
