@@ -142,6 +142,13 @@ void X11KeyboardLocks::toggle(LockKey key)
     XFlush(display);
 }
 
+bool X11KeyboardLocks::canToggle() const
+{
+    Display *display = x11Display();
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
 QString LinuxSystemInfo::userName() const
 {
     QString name;

@@ -117,6 +117,8 @@ class FakeKeyboard final : public KeyboardLocks
 {
 public:
     bool caps = false, num = false, scroll = false;
+    bool available = true;
+    bool canToggle() const override { return available; }
     bool isOn(LockKey key) const override { return key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll; }
     void toggle(LockKey key) override
     {
