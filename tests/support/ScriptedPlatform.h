@@ -134,7 +134,8 @@ public:
     QString config;
     QString userName() const override { return user; }
     OsVersion osVersion() const override { return {6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")}; }
-    MemoryStatus memory() const override { return {}; }
+    MemoryStatus memoryStatus;
+    MemoryStatus memory() const override { return memoryStatus; }
     QString configFolder() const override { return config; }
 };
 
