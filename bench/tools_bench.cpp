@@ -1,9 +1,17 @@
 // Transliterating a 5 MB Russian text: the table alone
 // (BM_TransliterateText) and the transliterator's "Перевод" from its input
 // pane into its output pane (BM_TranslateInWindow). Target: well under a
-// second. bench/run_transliteration_bench.sh builds and runs it.
+// second. Also what each tool window costs the start-up, where it is created
+// (BM_Create*). bench/run_tools_bench.sh builds and runs it.
 
 #include "base/AppContext.h"
+#include "tools/AboutWindow.h"
+#include "tools/CalculatorWindow.h"
+#include "tools/HistoryWindow.h"
+#include "tools/KeyboardWindow.h"
+#include "tools/LicenseWindow.h"
+#include "tools/SystemInfoWindow.h"
+#include "tools/TipWindow.h"
 #include "tools/Transliteration.h"
 #include "tools/TransliteratorWindow.h"
 #include "ui/QtPlatform.h"
@@ -52,6 +60,25 @@ void BM_TranslateInWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TranslateInWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+template <typename Window> void BM_Create(benchmark::State &state)
+{
+    TempProgramFolder folder;
+    QtPlatform services;
+    AppContext context(folder.root(), services.platform(), QStringList());
+    for (auto _ : state) {
+        Window window(context);
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_Create<TransliteratorWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<CalculatorWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<KeyboardWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<TipWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<AboutWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<SystemInfoWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<HistoryWindow>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<LicenseWindow>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
