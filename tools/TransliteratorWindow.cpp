@@ -104,7 +104,9 @@ TransliteratorWindow::TransliteratorWindow(AppContext &context)
     }
     m_splitter->setSizes({inputHeight, outputHeight});
     const int margins = layout->contentsMargins().top() + layout->contentsMargins().bottom();
-    setFixedSize(kWidth, inputHeight + outputHeight + m_splitter->handleWidth() + margins);
+    // Low stored heights still leave room for every button of the panel.
+    const int panes = inputHeight + outputHeight + m_splitter->handleWidth();
+    setFixedSize(kWidth, qMax(panes, panel->minimumSize().height()) + margins);
 
     connect(m_input, &QTextEdit::textChanged, this, &TransliteratorWindow::updateCommands);
     connect(m_output, &QPlainTextEdit::textChanged, this, &TransliteratorWindow::outputChanged);

@@ -209,6 +209,20 @@ TEST_F(TransliteratorWindowTest, TheOutputPaneNeverGetsLowerThanFortyPixels)
     exitRun();
 }
 
+TEST_F(TransliteratorWindowTest, LowStoredHeightsStillLeaveRoomForEveryButton)
+{
+    writeSetting(kForm, QStringLiteral("TransMemo1"), QStringLiteral("10"));
+    writeSetting(kForm, QStringLiteral("TransMemo2"), QStringLiteral("10"));
+    open();
+    EXPECT_GE(window().output()->height(), 40);
+    for (const char *name : {"SpeedButton5", "BitBtn1"}) {
+        const QRect shown = button(name)->geometry();
+        EXPECT_LE(shown.bottom(), window().height()) << name;
+        EXPECT_GE(shown.height(), button(name)->minimumSizeHint().height()) << name;
+    }
+    exitRun();
+}
+
 TEST_F(TransliteratorWindowTest, OpenAsksThenLoadsPlainTextOrRtfWithoutTranslating)
 {
     folder.write(QStringLiteral("in.txt"), TextCodec::toCp1251(u"Мир\r\nдом"));
