@@ -117,6 +117,18 @@ TEST_F(TransliteratorWindowTest, SaveIsOfferedOnlyForANamedOutputThatChanged)
     exitRun();
 }
 
+TEST_F(TransliteratorWindowTest, NoBreakSpacesSurviveTranslationAndSave)
+{
+    open();
+    typeAndTranslate(QStringLiteral("№\u00A05 Я"));
+    EXPECT_EQ(window().output()->document()->toRawText(), QStringLiteral("№\u00A05 Ya"));
+    services.dialogs.saveResults = {FileDialogResult{true, folder.path(QStringLiteral("nbsp")), 4}};
+    button("SpeedButton7")->click();
+    EXPECT_EQ(folder.read(QStringLiteral("nbsp")), QByteArray("\xB9\xA0"
+                                                              "5 Ya"));
+    exitRun();
+}
+
 TEST_F(TransliteratorWindowTest, SaveSelectionWantsASelectionAndKeepsNameAndFlag)
 {
     open();
