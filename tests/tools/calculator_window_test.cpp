@@ -2,9 +2,13 @@
 
 #include "tools/CalculatorWindow.h"
 
+#include "documents/Document.h"
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -60,6 +64,19 @@ TEST_F(CalculatorWindowTest, OpensFromItsCommandAndShowsTheChainInItsFields)
     window().close();
     trigger("N203");
     EXPECT_EQ(field("Edit1"), QStringLiteral("20"));
+    exitRun();
+}
+
+TEST_F(CalculatorWindowTest, OpensByTheShortcutTheUserGaveIt)
+{
+    // Ctrl+K: the key code 75 plus 0x4000 for Ctrl.
+    writeSetting(QStringLiteral("Hot"), QStringLiteral("Hot86"), QStringLiteral("16459"));
+    ASSERT_TRUE(startProgram());
+    EXPECT_EQ(main().action(QStringLiteral("N203"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QTest::keyClick(main().document().richEdit(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(window().isVisible());
     exitRun();
 }
 
