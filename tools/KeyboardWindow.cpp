@@ -153,6 +153,10 @@ KeyboardWindow::KeyboardWindow(AppContext &context)
 
     buildMenus();
     showState();
+    // A right click on the window opens its menu too, as the Menu key does.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_windowMenu->popup(mapToGlobal(at)); });
 
     if (CommandRegistry *commands = m_context.commands) {
         commands->bind("N126", this, [this] {
