@@ -1,14 +1,19 @@
 #pragma once
 
-#include "base/FormWindow.h"
+#include "tools/ToolWindow.h"
 
-// `TForm2`: the about box.
-class AboutWindow : public FormWindow
+class LogoWidget;
+
+// `TForm2`, "О программе...": the logo alone in a window without a title
+// bar; a double click on it closes the window.
+class AboutWindow : public ToolWindow
 {
     Q_OBJECT
 public:
-    explicit AboutWindow(AppContext &context)
-        : FormWindow(context, QStringLiteral("Form2"), QStringLiteral("О программе..."))
-    {
-    }
+    explicit AboutWindow(AppContext &context);
+
+    LogoWidget *logo() const { return m_logo; }
+
+private:
+    LogoWidget *m_logo = nullptr;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/FormWindow.h"
+#include "tools/TextInfoWindow.h"
 
 // `TForm7`: the version history.
-class HistoryWindow : public FormWindow
+class HistoryWindow : public TextInfoWindow
 {
     Q_OBJECT
 public:
-    explicit HistoryWindow(AppContext &context)
-        : FormWindow(context, QStringLiteral("Form7"), QStringLiteral("История версий"))
-    {
-    }
+    explicit HistoryWindow(AppContext &context);
+
+protected:
+    QString text() const override;
 };

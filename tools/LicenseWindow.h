@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/FormWindow.h"
+#include "tools/TextInfoWindow.h"
 
 // `TForm6`: the licence-agreement text.
-class LicenseWindow : public FormWindow
+class LicenseWindow : public TextInfoWindow
 {
     Q_OBJECT
 public:
-    explicit LicenseWindow(AppContext &context)
-        : FormWindow(context, QStringLiteral("Form6"), QStringLiteral("Лицензия"))
-    {
-    }
+    explicit LicenseWindow(AppContext &context);
+
+protected:
+    QString text() const override;
 };

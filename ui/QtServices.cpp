@@ -148,6 +148,13 @@ void X11KeyboardLocks::toggle(LockKey key)
     XFlush(display);
 }
 
+bool X11KeyboardLocks::canToggle() const
+{
+    Display *display = x11Display();
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
 QString LinuxSystemInfo::userName() const
 {
     QString name;
@@ -203,6 +210,19 @@ MemoryStatus LinuxSystemInfo::memory() const
     }
     if (m.totalPhysical > 0)
         m.loadPercent = int(100 - (m.availablePhysical * 100 / m.totalPhysical));
+    // A 64-bit process addresses 128 TB; what it maps already is VmSize.
+    m.totalVirtual = sizeof(void *) == 8 ? quint64(1) << 47 : quint64(3) << 30;
+    m.availableVirtual = m.totalVirtual;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 2 && fields[0] == "VmSize:") {
+                const quint64 used = fields[1].toULongLong() * 1024;
+                m.availableVirtual = used < m.totalVirtual ? m.totalVirtual - used : 0;
+            }
+        }
+    }
     return m;
 }
 

@@ -46,6 +46,7 @@ class X11KeyboardLocks final : public KeyboardLocks
 public:
     bool isOn(LockKey key) const override;
     void toggle(LockKey key) override;
+    bool canToggle() const override;
 };
 
 class LinuxSystemInfo final : public SystemInfo

@@ -18,6 +18,9 @@ struct MemoryStatus
     quint64 availablePhysical = 0;
     quint64 totalSwap = 0;
     quint64 availableSwap = 0;
+    // The address space a process may use, and what this one leaves of it.
+    quint64 totalVirtual = 0;
+    quint64 availableVirtual = 0;
 };
 
 class SystemInfo

@@ -208,6 +208,8 @@ TEST_F(BuiltCommandsTest, CaptionsAndHintsAsTheDesignGivesThem)
         {"N190", "Скрыть", "Скрыть программу"},
         {"N712", "Ячейки №7", ""},
         {"N4", "Вид", ""},
+        {"N126", "Виртуальная клавиатура", "Вызвать встроенную виртуальную клавиатуру"},
+        {"N203", "Калькулятор", "Вызвать встроенный калькулятор"},
     };
     for (const auto &d : designed) {
         QAction *item = main().action(QLatin1String(d.id));

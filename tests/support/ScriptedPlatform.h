@@ -123,6 +123,8 @@ class FakeKeyboard final : public KeyboardLocks
 {
 public:
     bool caps = false, num = false, scroll = false;
+    bool available = true;
+    bool canToggle() const override { return available; }
     bool isOn(LockKey key) const override { return key == LockKey::Caps ? caps : key == LockKey::Num ? num : scroll; }
     void toggle(LockKey key) override
     {
@@ -138,7 +140,8 @@ public:
     QString config;
     QString userName() const override { return user; }
     OsVersion osVersion() const override { return {6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")}; }
-    MemoryStatus memory() const override { return {}; }
+    MemoryStatus memoryStatus;
+    MemoryStatus memory() const override { return memoryStatus; }
     QString configFolder() const override { return config; }
 };
 

@@ -1,0 +1,60 @@
+#include "tools/ToolWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+void ToolWindow::reject()
+{
+    if (m_closing)
+        FormWindow::reject();
+    else
+        close();
+}
+
+void ToolWindow::showEvent(QShowEvent *event)
+{
+    FormWindow::showEvent(event);
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    FormWindow::closeEvent(event);
+    m_closing = false;
+}
+
+void ToolWindow::closeWithoutFade(QCloseEvent *event)
+{
+    m_closing = true;
+    QDialog::closeEvent(event);
+    m_closing = false;
+}
+
+QPushButton *ToolWindow::addButton(const QString &caption, const QString &hint, const char *objectName)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(objectName));
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QAction *ToolWindow::addItem(QMenu *menu, const char *objectName, const QString &caption, const QString &hint)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(objectName));
+    item->setStatusTip(hint);
+    item->setToolTip(hint);
+    return item;
+}
