@@ -4,6 +4,7 @@
 #include "base/CommandRegistry.h"
 #include "base/LiveOptions.h"
 #include "documents/FileIo.h"
+#include "documents/FileText.h"
 #include "documents/PlainText.h"
 #include "documents/rtf/RtfReader.h"
 #include "tools/TextFileSaving.h"
@@ -28,16 +29,6 @@ constexpr int kOutputMinimumHeight = 40;
 constexpr int kWidth = 620;
 
 const QString kCaptionTail = QStringLiteral(" - Транслитератор");
-
-// A pane's text with "\n" between its lines and nothing else changed:
-// toPlainText() would turn no-break spaces into spaces.
-QString linesOf(QString raw)
-{
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    raw.remove(QChar::ObjectReplacementCharacter);
-    return raw;
-}
 
 } // namespace
 
@@ -144,7 +135,7 @@ void TransliteratorWindow::buildMenus()
     connect(
         addItem(inputMenu, "N5", QStringLiteral("Вырезать"), QStringLiteral("Вырезать фрагмент текста из окна ввода")),
         &QAction::triggered, this, [this] {
-            const QString text = linesOf(m_input->textCursor().selectedText());
+            const QString text = linesFromRawText(m_input->textCursor().selectedText());
             if (text.isEmpty())
                 return;
             m_context.platform.clipboard.setText(text);
@@ -153,7 +144,7 @@ void TransliteratorWindow::buildMenus()
     connect(addItem(inputMenu, "N6", QStringLiteral("Копировать"),
                     QStringLiteral("Копировать фрагмент текста из окна ввода")),
             &QAction::triggered, this, [this] {
-                const QString text = linesOf(m_input->textCursor().selectedText());
+                const QString text = linesFromRawText(m_input->textCursor().selectedText());
                 if (!text.isEmpty())
                     m_context.platform.clipboard.setText(text);
             });
@@ -167,13 +158,13 @@ void TransliteratorWindow::buildMenus()
         addItem(inputMenu, "N10", QStringLiteral("Вырезать всё"), QStringLiteral("Вырезать весь текст из окна ввода")),
         &QAction::triggered, this, [this] {
             m_input->selectAll();
-            m_context.platform.clipboard.setText(linesOf(m_input->document()->toRawText()));
+            m_context.platform.clipboard.setText(linesFromRawText(m_input->document()->toRawText()));
             m_input->textCursor().removeSelectedText();
         });
     connect(addItem(inputMenu, "N11", QStringLiteral("Копировать всё"),
                     QStringLiteral("Копировать весь текст из окна ввода")),
             &QAction::triggered, this, [this] {
-                m_context.platform.clipboard.setText(linesOf(m_input->document()->toRawText()));
+                m_context.platform.clipboard.setText(linesFromRawText(m_input->document()->toRawText()));
                 m_input->moveCursor(QTextCursor::Start);
             });
     inputMenu->addSeparator();
@@ -195,14 +186,14 @@ void TransliteratorWindow::buildMenus()
     connect(addItem(outputMenu, "N19", QStringLiteral("Копировать"),
                     QStringLiteral("Копировать фрагмент текста из окна вывода")),
             &QAction::triggered, this, [this] {
-                const QString text = linesOf(m_output->textCursor().selectedText());
+                const QString text = linesFromRawText(m_output->textCursor().selectedText());
                 if (!text.isEmpty())
                     m_context.platform.clipboard.setText(text);
             });
     connect(addItem(outputMenu, "N20", QStringLiteral("Копировать всё"),
                     QStringLiteral("Копировать весь текст из окна вывода")),
             &QAction::triggered, this, [this] {
-                m_context.platform.clipboard.setText(linesOf(m_output->document()->toRawText()));
+                m_context.platform.clipboard.setText(linesFromRawText(m_output->document()->toRawText()));
                 m_output->moveCursor(QTextCursor::Start);
             });
     outputMenu->addSeparator();
@@ -261,7 +252,7 @@ void TransliteratorWindow::translate()
     if (m_input->document()->isEmpty())
         return;
     // Line ends pass through the table unchanged: n lines give n lines.
-    m_output->setPlainText(transliterateText(linesOf(m_input->document()->toRawText())));
+    m_output->setPlainText(transliterateText(linesFromRawText(m_input->document()->toRawText())));
 }
 
 void TransliteratorWindow::clearInput()
@@ -305,7 +296,8 @@ bool TransliteratorWindow::save()
 {
     if (m_fileName.isEmpty())
         return saveAs();
-    if (!TextFileSaving::writeText(m_context.platform.dialogs, m_fileName, linesOf(m_output->document()->toRawText())))
+    if (!TextFileSaving::writeText(m_context.platform.dialogs, m_fileName,
+                                   linesFromRawText(m_output->document()->toRawText())))
         return false;
     m_outputModified = false;
     findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->setEnabled(false);
@@ -316,7 +308,7 @@ bool TransliteratorWindow::saveAs()
 {
     const std::optional<QString> path =
         TextFileSaving::saveTextAs(m_context.platform.dialogs, QStringLiteral("Lettrix - Сохранить транслит как:"),
-                                   QString(), linesOf(m_output->document()->toRawText()));
+                                   QString(), linesFromRawText(m_output->document()->toRawText()));
     if (!path)
         return false;
     m_fileName = *path;
@@ -329,7 +321,7 @@ bool TransliteratorWindow::saveAs()
 
 void TransliteratorWindow::saveSelection()
 {
-    const QString selected = linesOf(m_output->textCursor().selectedText());
+    const QString selected = linesFromRawText(m_output->textCursor().selectedText());
     if (selected.isEmpty()) {
         m_context.platform.dialogs.notify(MessageKind::Information,
                                           QStringLiteral("Сначала выделите нужный фрагмент текста!"));
@@ -357,7 +349,7 @@ bool TransliteratorWindow::quickSave()
     const QString name = quickSaveStamp(m_context.clock()) + QStringLiteral(".txt");
     // The folder is not created: a folder that is gone is reported.
     if (!TextFileSaving::writeText(m_context.platform.dialogs, folder + name,
-                                   linesOf(m_output->document()->toRawText())))
+                                   linesFromRawText(m_output->document()->toRawText())))
         return false;
     m_context.platform.tray.showBalloon(QStringLiteral("Быстрое сохранение"),
                                         QStringLiteral("Транслит сохранён в ") + name + QStringLiteral("\r") +
