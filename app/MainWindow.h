@@ -35,6 +35,9 @@ public:
     // Start-up steps; false when this process is a second copy that handed
     // its file over and must end at once.
     bool startUp();
+    // `Timer1` begins once every window exists, as the message loop would
+    // start it; what the start-up changed is shown by its first tick.
+    void startTicking();
     // The exit steps, run once as the program ends.
     void runExitSteps();
 
