@@ -117,7 +117,7 @@ TEST_F(StartupTest, ACloseAskedBeforeTheOtherWindowsExistIsAnsweredByThemAfterwa
     qApp->removeEventFilter(&watch);
     EXPECT_EQ(program->creationOrder().size(), 18);
     EXPECT_TRUE(main().isVisible());
-    QTRY_VERIFY(main().isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main().isHidden(); }));
     EXPECT_FALSE(program->exitRequested());
     EXPECT_TRUE(services.tray.visible);
     exitRun();

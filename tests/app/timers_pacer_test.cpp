@@ -31,10 +31,10 @@ TEST(TimersPacerTest, RunsAtOnceRestsWhenIdleAndKeepsBeating)
     paced.pacer.start();
     EXPECT_TRUE(paced.timer1.isActive());
     EXPECT_EQ(paced.timer1.interval(), 1);
-    QTRY_VERIFY(paced.pacer.resting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.pacer.resting(); }));
     EXPECT_FALSE(paced.timer1.isActive());
     const int atRest = paced.ticks;
-    QTRY_VERIFY(paced.ticks >= atRest + 2); // the beat runs the tick while resting
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.ticks >= atRest + 2; })); // the beat runs the tick while resting
 
     paced.pacer.stop();
     const int stopped = paced.ticks;
@@ -49,11 +49,11 @@ TEST(TimersPacerTest, InputOrActivityBringsTheMillisecondPaceBack)
     QWidget window;
     window.show();
     paced.pacer.start();
-    QTRY_VERIFY(paced.pacer.resting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.pacer.resting(); }));
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_TRUE(paced.timer1.isActive());
 
-    QTRY_VERIFY(paced.pacer.resting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.pacer.resting(); }));
     paced.pacer.activity();
     EXPECT_TRUE(paced.timer1.isActive());
     paced.pacer.stop();
