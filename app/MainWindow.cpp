@@ -155,8 +155,6 @@ void MainWindow::createBars()
             m_toolBars[k]->setVisible(on && action(QStringLiteral("N229"))->isChecked());
         });
     }
-    // Everything wired by now; what is left has no behaviour yet.
-    m_registry->disableUnbound();
 }
 
 bool MainWindow::event(QEvent *event)
@@ -221,8 +219,9 @@ bool MainWindow::startUp()
     return true;
 }
 
-void MainWindow::startTicking()
+void MainWindow::finishStart()
 {
+    m_registry->disableUnbound();
     if (!m_sessionEnding && !m_destroyed)
         m_timerDuties->start();
 }

@@ -35,9 +35,11 @@ public:
     // Start-up steps; false when this process is a second copy that handed
     // its file over and must end at once.
     bool startUp();
-    // `Timer1` begins once every window exists, as the message loop would
-    // start it; what the start-up changed is shown by its first tick.
-    void startTicking();
+    // Once every window exists: the commands no window has bound are
+    // disabled (the first frame shows every button as the windows will
+    // leave it), and `Timer1` begins, as the message loop would start it;
+    // its first tick shows what the start-up changed.
+    void finishStart();
     // The exit steps, run once as the program ends.
     void runExitSteps();
 

@@ -110,7 +110,7 @@ bool Program::start()
     create(m_context.forms.floating, splash, 180);
 
     splash.fadeAway();
-    main->startTicking();
+    main->finishStart();
     if (firstPaint.closeRequested) {
         // Asked before the window could answer; answered in the event loop
         // unless the program is ending anyway.

@@ -1,8 +1,10 @@
 #include "support/ProgramFixture.h"
 
+#include "base/CommandRegistry.h"
 #include "config/IniFile.h"
 #include "documents/Document.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -83,6 +85,25 @@ TEST_F(StartupTest, TheMainWindowPaintsBeforeTheOtherWindowsAreCreatedAndTicks)
     EXPECT_NE(context->forms.floating, nullptr);
     EXPECT_TRUE(main().timer(1)->isActive());
     EXPECT_EQ(watch.mainHidden, 0);
+    closeAndExit();
+}
+
+TEST_F(StartupTest, TheFirstFrameGreysNoCommandThatALaterWindowMayStillBind)
+{
+    StartWatch watch;
+    QStringList greyedUnbound;
+    watch.atFirstPaint = [&](QWidget &window) {
+        const CommandRegistry &registry = static_cast<MainWindow &>(window).commandRegistry();
+        for (const QAction *action : registry.actions()) {
+            if (!action->isEnabled() && action->isVisible() && !registry.isBound(action->objectName()))
+                greyedUnbound << action->objectName();
+        }
+    };
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(startProgram());
+    qApp->removeEventFilter(&watch);
+    // The later windows have not bound theirs yet.
+    EXPECT_TRUE(greyedUnbound.isEmpty()) << greyedUnbound.join(u' ').toStdString();
     closeAndExit();
 }
 
