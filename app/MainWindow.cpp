@@ -10,6 +10,7 @@
 #include "base/Forms.h"
 #include "base/LiveOptions.h"
 #include "config/ShortcutCode.h"
+#include "config/settings/SettingsRules.h"
 #include "documents/Document.h"
 #include "documents/WindowTitle.h"
 #include "documents/commands/DocumentPrinting.h"
@@ -159,8 +160,6 @@ void MainWindow::createBars()
             m_toolBars[k]->setVisible(on && action(QStringLiteral("N229"))->isChecked());
         });
     }
-    // Everything wired by now; what is left has no behaviour yet.
-    m_registry->disableUnbound();
 }
 
 bool MainWindow::event(QEvent *event)
@@ -197,6 +196,7 @@ bool MainWindow::startUp()
             return false;
     }
     setWindowTitle(windowTitleFor(QString()));
+    bool trayOnly = false;
     {
         IniFile ini = m_context.settings.open();
         ini.incrementCounter(Keys::Form::Start);
@@ -206,18 +206,29 @@ bool MainWindow::startUp()
             ini.write(Keys::Form::First, RegionalFormats::dateAndTime(m_context.clock()));
         readMainWindowSettings(ini, m_settings);
         m_recent.read(ini);
+        trayOnly = ini.read(Keys::Tray::Visible3);
     }
     m_popUpHints = m_settings.hintStandart || m_settings.hintAll;
     setHintMode(m_popUpHints, !m_settings.hintStandart || m_settings.hintAll);
     m_recentMenu->refresh();
     applySettings();
-    m_timerDuties->start();
+    // The settings window gives the window its place later; a window without
+    // a task-bar button must not be shown with one first and then re-created.
+    if (trayOnly)
+        setTrayPlace(int(SettingsRules::TrayPlace::TrayOnly));
     m_context.log.appendLogLine(QStringLiteral("Запуск программы"));
     if (!m_context.arguments.isEmpty()) {
         const bool directly = m_context.settings.open().read(Keys::Form::OpenInR);
         m_commands->openFromCommandLine(m_context.arguments.constFirst(), directly);
     }
     return true;
+}
+
+void MainWindow::finishStart()
+{
+    m_registry->disableUnbound();
+    if (!m_sessionEnding && !m_destroyed)
+        m_timerDuties->start();
 }
 
 void MainWindow::applySettings()

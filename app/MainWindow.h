@@ -35,6 +35,11 @@ public:
     // Start-up steps; false when this process is a second copy that handed
     // its file over and must end at once.
     bool startUp();
+    // Once every window exists: the commands no window has bound are
+    // disabled (the first frame shows every button as the windows will
+    // leave it), and `Timer1` begins, as the message loop would start it;
+    // its first tick shows what the start-up changed.
+    void finishStart();
     // The exit steps, run once as the program ends.
     void runExitSteps();
 

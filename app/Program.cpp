@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/FirstPaint.h"
 #include "app/FloatingWindow.h"
 #include "app/MainWindow.h"
 #include "app/SessionEnd.h"
@@ -24,11 +25,15 @@
 
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 // The longest the process waits for the exit sound before it ends.
 constexpr int kExitSoundWaitMs = 1000;
+// The longest the other windows wait for the main window's first paint (a
+// window that is never exposed, such as on a display that has gone).
+constexpr int kFirstPaintWaitMs = 2000;
 
 } // namespace
 
@@ -78,6 +83,14 @@ bool Program::start()
     splash.setProgress(10);
     m_splashPositions << 10;
 
+    // Nothing the other windows do at their creation is needed for the main
+    // window's first paint, so it comes first; they are still created in
+    // their order behind the splash, before any of the user's input is
+    // handled and before `Timer1` ticks.
+    main->show();
+    splash.raise();
+    const FirstPaintWait firstPaint = m_exitRequested ? FirstPaintWait{} : waitForFirstPaint(main, kFirstPaintWaitMs);
+
     create(m_context.forms.transliterator, splash, 20);
     create(m_context.forms.styleEditor, splash, 30);
     create(m_context.forms.update, splash, 40);
@@ -97,7 +110,15 @@ bool Program::start()
     create(m_context.forms.floating, splash, 180);
 
     splash.fadeAway();
-    main->show();
+    main->finishStart();
+    if (firstPaint.closeRequested) {
+        // Asked before the window could answer; answered in the event loop
+        // unless the program is ending anyway.
+        QTimer::singleShot(0, main, [this, main] {
+            if (!m_exitRequested)
+                main->close();
+        });
+    }
     return true;
 }
 

@@ -57,8 +57,10 @@ SplashWindow::SplashWindow(const QDate &today)
 
 void SplashWindow::setProgress(int position)
 {
+    // The bar paints itself at once when the change shows (no event loop
+    // runs between the creations); painting it again would only double the
+    // cost of every step.
     m_progress->setValue(position);
-    m_progress->repaint();
 }
 
 int SplashWindow::progress() const

@@ -31,7 +31,8 @@ void TickPacer::start()
         return;
     m_running = true;
     qApp->installEventFilter(this);
-    activity();
+    m_sinceActivity.invalidate();
+    nudge();
 }
 
 void TickPacer::stop()
@@ -60,9 +61,17 @@ void TickPacer::activity()
     }
 }
 
+void TickPacer::nudge()
+{
+    if (m_running && !m_fast->isActive()) {
+        m_beat->stop();
+        m_fast->start();
+    }
+}
+
 void TickPacer::afterFastTick()
 {
-    if (!m_running || !m_sinceActivity.hasExpired(m_restAfterMs))
+    if (!m_running || (m_sinceActivity.isValid() && !m_sinceActivity.hasExpired(m_restAfterMs)))
         return;
     m_fast->stop();
     armBeat();
@@ -87,13 +96,18 @@ bool TickPacer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        activity();
+        break;
+    // A window shown under a pointer that stays still is entered, and one
+    // switched to by the keyboard is activated, without any input here; the
+    // pointer's own moves are input.
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::FocusIn:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-    case QEvent::InputMethod:
-        activity();
+        nudge();
         break;
     default:
         break;

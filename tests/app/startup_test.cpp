@@ -1,17 +1,59 @@
 #include "support/ProgramFixture.h"
 
+#include "base/CommandRegistry.h"
 #include "config/IniFile.h"
 #include "documents/Document.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
 using StartupTest = ProgramFixture;
 
 const QString kForm = QStringLiteral("Form");
+
+// Watches the whole start: which windows exist when the main window paints
+// for the first time, and whether it is hidden again before the start ends.
+class StartWatch : public QObject
+{
+public:
+    QStringList windowsAtFirstPaint;
+    bool timer1ActiveAtFirstPaint = true;
+    int mainHidden = 0;
+    // Run once, right at the main window's first paint.
+    std::function<void(QWidget &)> atFirstPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched->objectName() != QLatin1String("Form1") || !watched->isWidgetType())
+            return false;
+        auto *main = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Hide)
+            ++mainHidden;
+        if (event->type() == QEvent::Paint && windowsAtFirstPaint.isEmpty()) {
+            static const QRegularExpression windowName(QStringLiteral("^(Form\\d+|SplashForm)$"));
+            for (const QWidget *window : QApplication::topLevelWidgets()) {
+                if (windowName.match(window->objectName()).hasMatch())
+                    windowsAtFirstPaint << window->objectName();
+            }
+            windowsAtFirstPaint.sort();
+            timer1ActiveAtFirstPaint = main->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive();
+            if (atFirstPaint)
+                atFirstPaint(*main);
+        }
+        return false;
+    }
+};
 
 TEST_F(StartupTest, CreatesEveryWindowOnceInTheFixedOrderBehindTheSplash)
 {
@@ -28,6 +70,78 @@ TEST_F(StartupTest, CreatesEveryWindowOnceInTheFixedOrderBehindTheSplash)
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Новый - Lettrix v1.8.0.105"));
     EXPECT_TRUE(main().isVisible());
     closeAndExit();
+}
+
+TEST_F(StartupTest, TheMainWindowPaintsBeforeTheOtherWindowsAreCreatedAndTicks)
+{
+    StartWatch watch;
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(startProgram());
+    qApp->removeEventFilter(&watch);
+    // Only the splash and the main window: the rest come after its first frame.
+    EXPECT_EQ(watch.windowsAtFirstPaint, QStringList({QStringLiteral("Form1"), QStringLiteral("SplashForm")}));
+    EXPECT_FALSE(watch.timer1ActiveAtFirstPaint);
+    EXPECT_EQ(program->creationOrder().size(), 18);
+    EXPECT_NE(context->forms.floating, nullptr);
+    EXPECT_TRUE(main().timer(1)->isActive());
+    EXPECT_EQ(watch.mainHidden, 0);
+    closeAndExit();
+}
+
+TEST_F(StartupTest, TheFirstFrameGreysNoCommandThatALaterWindowMayStillBind)
+{
+    StartWatch watch;
+    QStringList greyedUnbound;
+    watch.atFirstPaint = [&](QWidget &window) {
+        const CommandRegistry &registry = static_cast<MainWindow &>(window).commandRegistry();
+        for (const QAction *action : registry.actions()) {
+            if (!action->isEnabled() && action->isVisible() && !registry.isBound(action->objectName()))
+                greyedUnbound << action->objectName();
+        }
+    };
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(startProgram());
+    qApp->removeEventFilter(&watch);
+    // The later windows have not bound theirs yet.
+    EXPECT_TRUE(greyedUnbound.isEmpty()) << greyedUnbound.join(u' ').toStdString();
+    closeAndExit();
+}
+
+TEST_F(StartupTest, ATrayOnlyWindowIsShownWithoutATaskBarButtonFromItsFirstFrame)
+{
+    writeSetting(QStringLiteral("Tray"), QStringLiteral("Visible1"), QStringLiteral("0"));
+    writeSetting(QStringLiteral("Tray"), QStringLiteral("Visible3"), QStringLiteral("1"));
+    StartWatch watch;
+    bool toolAtFirstPaint = false;
+    watch.atFirstPaint = [&](QWidget &main) { toolAtFirstPaint = main.windowFlags().testFlag(Qt::Tool); };
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(startProgram());
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(toolAtFirstPaint);
+    // Never shown with a button first and re-created without it.
+    EXPECT_EQ(watch.mainHidden, 0);
+    EXPECT_TRUE(main().windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(services.tray.visible);
+    closeAndExit();
+}
+
+TEST_F(StartupTest, ACloseAskedBeforeTheOtherWindowsExistIsAnsweredByThemAfterwards)
+{
+    // With "При закрытии сворачивать в трей" the settings window turns the
+    // close into hiding to the tray; asked before it existed, the close must
+    // wait for it instead of ending the program.
+    writeSetting(QStringLiteral("Tray"), QStringLiteral("TrayClose"), QStringLiteral("1"));
+    StartWatch watch;
+    watch.atFirstPaint = [](QWidget &main) { QCoreApplication::postEvent(&main, new QCloseEvent); };
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(startProgram());
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(program->creationOrder().size(), 18);
+    EXPECT_TRUE(main().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main().isHidden(); }));
+    EXPECT_FALSE(program->exitRequested());
+    EXPECT_TRUE(services.tray.visible);
+    exitRun();
 }
 
 TEST_F(StartupTest, TheSplashCelebratesOnlyOnThe29th)
