@@ -1,14 +1,17 @@
 #include "app/MainWindow.h"
 
+#include "app/BandBar.h"
 #include "app/HiddenPhrase.h"
 #include "app/MainWindowTimers.h"
+#include "app/TrayControl.h"
+#include "app/WindowCommands.h"
 #include "base/AppContext.h"
 #include "base/CommandBuilder.h"
-#include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/CommandTable.h"
 #include "base/Forms.h"
 #include "base/LiveOptions.h"
+#include "base/UserMenuItems.h"
 #include "config/ShortcutCode.h"
 #include "config/settings/SettingsRules.h"
 #include "documents/Document.h"
@@ -33,7 +36,6 @@
 #include <QStatusTipEvent>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(AppContext &context) : m_context(context), m_handOver(context.folder.settingsPath())
@@ -127,39 +129,13 @@ void MainWindow::createMenus()
     });
     r.bind("N188", [this] { openLogEditor(); });
 
-    r.bind("N190", [this] { hideToTray(); });
-    r.bind("N196", [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    });
-    r.bind("N218", [this] { action(QStringLiteral("N48"))->trigger(); });
-    r.bind("N195", [this] {
-        // Exit from the tray really ends the program, for this run.
-        if (LiveOptions *settings = m_context.options)
-            settings->setTrayClose(false);
-        action(QStringLiteral("N16"))->trigger();
-    });
-    m_context.platform.tray.setMenu(r.menu(QLatin1String(CommandLayout::TrayMenu)));
+    new TrayControl(*this, m_context, r);
 }
 
 void MainWindow::createBars()
 {
-    for (int k = 1; k <= CommandLayout::ToolBarCount; ++k) {
-        QToolBar *bar = CommandBuilder::buildToolBar(*m_registry, k, this);
-        addToolBar(bar);
-        m_toolBars << bar;
-    }
-    m_registry->bindToggled("N229", [this](bool on) {
-        for (int k = 0; k < 4; ++k)
-            m_toolBars[k]->setVisible(on && action(QStringLiteral("N23") + QString::number(k + 1))->isChecked());
-    });
-    for (int k = 0; k < 4; ++k) {
-        const char *names[] = {"N231", "N232", "N233", "N234"};
-        m_registry->bindToggled(names[k], [this, k](bool on) {
-            m_toolBars[k]->setVisible(on && action(QStringLiteral("N229"))->isChecked());
-        });
-    }
+    auto *bands = new BandBar(*this, *m_registry);
+    new WindowCommands(*this, *m_document, *bands, *findChild<TrayControl *>(), m_context, *m_registry);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -248,9 +224,13 @@ void MainWindow::applySettings()
     // Formatted exactly when "Форматированный" ends up checked.
     m_document->setPlainTextMode(!action(QStringLiteral("N160"))->isChecked());
 
+    findChild<BandBar *>()->apply(m_settings.toolBars);
     setWindowAlpha(this, m_settings.alphaBlend);
     move(m_settings.geometry.left, m_settings.geometry.top);
     applyShortcuts();
+    UserMenuItems::setShown(*m_registry, m_settings.play);
+    for (int slot = 1; slot <= UserMenuItems::Count; ++slot)
+        UserMenuItems::setCaption(*m_registry, slot, m_settings.playCaptions[slot - 1]);
     setExpertMode(m_settings.expert);
     resize(m_settings.geometry.width, m_settings.geometry.height);
     applyFont();
@@ -360,14 +340,7 @@ void MainWindow::counterChanged(const QString &key)
 
 void MainWindow::hideToTray()
 {
-    TrayService &tray = m_context.platform.tray;
-    if (!tray.isAvailable()) {
-        // Without a tray the window must stay reachable.
-        showMinimized();
-        return;
-    }
-    tray.setVisible(true);
-    hide();
+    hideWindowToTray(*this, m_context.platform.tray);
 }
 
 void MainWindow::openLogEditor()
@@ -450,6 +423,7 @@ ExitState MainWindow::collectExitState() const
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         f.color = WinColor::fromRgb(format.foreground().color());
 
+    state.settings.toolBars = findChild<BandBar *>()->layout();
     state.recent = m_recent;
     state.normalState = !isMaximized() && !isMinimized();
     state.settings.geometry = WindowGeometry{pos().x(), pos().y(), width(), height()};

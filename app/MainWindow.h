@@ -16,7 +16,6 @@ class QAction;
 class QMenu;
 class QStatusBar;
 class QTimer;
-class QToolBar;
 struct AppContext;
 struct Forms;
 class Document;
@@ -121,7 +120,6 @@ private:
     bool m_hintBarHints = true;
     bool m_sessionEnding = false;
     bool m_destroyed = false;
-    QList<QToolBar *> m_toolBars;
     QStatusBar *m_statusBar1 = nullptr;
     QStatusBar *m_statusBar2 = nullptr;
     QTimer *m_timers[4] = {};

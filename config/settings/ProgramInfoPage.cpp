@@ -1,6 +1,7 @@
 #include "config/settings/ProgramInfoPage.h"
 
 #include "base/AppContext.h"
+#include "base/DesktopLinks.h"
 #include "config/IniFile.h"
 #include "config/settings/SettingsNodes.h"
 
@@ -85,13 +86,7 @@ void ProgramInfoPage::setUserLineVisible(bool visible)
 
 void ProgramInfoPage::openHelp()
 {
-    const QString help = m_context.folder.path(QStringLiteral("Help.html"));
-    if (!QFileInfo::exists(help)) {
-        m_context.platform.dialogs.notify(MessageKind::Warning,
-                                          QStringLiteral("Справка не найдена! Обратитесь к разработчику!"));
-        return;
-    }
-    m_context.platform.desktop.openUrl(QUrl::fromLocalFile(help));
+    DesktopLinks::openHelp(m_context);
 }
 
 // The chase only runs while someone can see it.

@@ -7,6 +7,7 @@
 #include "config/settings/DocumentOptionsPage.h"
 #include "config/settings/FontPage.h"
 #include "config/settings/HotKeysPage.h"
+#include "config/settings/MenuItemsPage.h"
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
 #include "config/settings/ProgramInfoPage.h"
@@ -96,6 +97,8 @@ SettingsPage *SettingsWindow::createPage(int node)
         return new TextPage(c, node, QStringLiteral("Данная вкладка находится на стадии разработки..."));
     case Nodes::HotKeys:
         return m_hotKeys = new HotKeysPage(c);
+    case Nodes::MenuItems:
+        return new MenuItemsPage(c);
     case Nodes::Tray:
         return m_tray = new TrayPage(c);
     case Nodes::Sounds:

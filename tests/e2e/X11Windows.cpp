@@ -67,6 +67,31 @@ Window findViewable(Display *display, const QString &title)
 
 } // namespace
 
+bool x11WindowAbove(const QString &title)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    bool above = false;
+    if (const Window window = findViewable(display, title)) {
+        const Atom wanted = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                               &type, &format, &items, &after, &data) == Success &&
+            data) {
+            const Atom *states = reinterpret_cast<const Atom *>(data);
+            for (unsigned long i = 0; i < items; ++i)
+                above = above || states[i] == wanted;
+            XFree(data);
+        }
+    }
+    XCloseDisplay(display);
+    return above;
+}
+
 QStringList x11WindowTitles()
 {
     QStringList titles;

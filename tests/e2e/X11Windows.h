@@ -8,6 +8,9 @@ QStringList x11WindowTitles();
 // Whether a window of that title is mapped and viewable: its title may be
 // set a moment before, and keys or a close request need the window shown.
 bool x11WindowShown(const QString &title);
+// Whether the viewable window of that title asks to stay above the others
+// (_NET_WM_STATE_ABOVE in its _NET_WM_STATE), as a window manager reads it.
+bool x11WindowAbove(const QString &title);
 // Gives the viewable window of that title the keyboard focus and types the
 // text through XTest (lower-case Latin letters, digits and spaces); false
 // when there is no such window.

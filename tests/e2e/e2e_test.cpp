@@ -105,6 +105,21 @@ TEST_F(E2eTest, TheCloseButtonEndsTheProgramThroughTheExitSteps)
     EXPECT_NE(setting(QStringLiteral("Form"), QStringLiteral("Date")), QStringLiteral("<absent>"));
 }
 
+TEST_F(E2eTest, StayOnTopAsksTheWindowManagerToKeepTheWindowAbove)
+{
+    for (const bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop ? "on top" : "not on top");
+        IniFile(folder.path(QStringLiteral("Settings.ini")))
+            .writeBool(QStringLiteral("Form"), QStringLiteral("StayOnTop"), onTop);
+        QProcess lettrix;
+        start(lettrix);
+        ASSERT_TRUE(waitFor([] { return x11WindowShown(kNewTitle); })) << "no main window";
+        EXPECT_EQ(x11WindowAbove(kNewTitle), onTop);
+        terminate(lettrix);
+        EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("StayOnTop")), QLatin1String(onTop ? "1" : "0"));
+    }
+}
+
 // A document named on the command line, then changed by typing.
 class E2eSessionEndTest : public E2eTest
 {

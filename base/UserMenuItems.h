@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class CommandRegistry;
+class QAction;
+
+// The five user items of the editor's "Дополнительно" submenu: their
+// captions and whether the submenu shows at all. What an item runs is
+// decided by its caption (CustomActionTable).
+namespace UserMenuItems {
+
+constexpr int Count = 5;
+
+// The item of slot 1..5 (`N166`..`N170`).
+QAction *item(CommandRegistry &registry, int slot);
+void setCaption(CommandRegistry &registry, int slot, const QString &caption);
+QString caption(CommandRegistry &registry, int slot);
+
+// The submenu `N165` and the separator before it in the context menu.
+void setShown(CommandRegistry &registry, bool shown);
+bool isShown(CommandRegistry &registry);
+
+} // namespace UserMenuItems
