@@ -2,6 +2,7 @@
 #include "app/SessionEnd.h"
 #include "base/AppContext.h"
 #include "base/IconTheme.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtPlatform.h"
 #include "ui/QtTranslations.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     useRussianForQt(&app);
     IconTheme::useDesktopThemeOrFallback();
+    QApplication::setWindowIcon(programIcon());
 
     QtPlatform services;
     AppContext context(QApplication::applicationDirPath(), services.platform(), app.arguments().mid(1));

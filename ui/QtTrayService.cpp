@@ -1,15 +1,27 @@
 #include "ui/QtTrayService.h"
 
+#include "ui/ProgramIcon.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+namespace {
+
+QIcon trayIcon()
+{
+    const QIcon window = QApplication::windowIcon();
+    return window.isNull() ? programIcon() : window;
+}
+
+} // namespace
+
 QtTrayService::QtTrayService(QObject *parent)
     : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_fallbackTimer(new QTimer(this))
 {
-    m_icon->setIcon(QApplication::windowIcon());
+    m_icon->setIcon(trayIcon());
     m_fallbackTimer->setSingleShot(true);
     connect(m_fallbackTimer, &QTimer::timeout, this, &QtTrayService::hideBalloon);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -44,7 +56,7 @@ bool QtTrayService::isAvailable() const
 void QtTrayService::setVisible(bool visible)
 {
     if (m_icon->icon().isNull())
-        m_icon->setIcon(QApplication::windowIcon());
+        m_icon->setIcon(trayIcon());
     m_icon->setVisible(visible && isAvailable());
 }
 
