@@ -93,6 +93,10 @@ TEST_F(FloatingWindowTest, TheHiddenCommandsShortcutStillWorks)
     EXPECT_EQ(shortcut->key(), key);
     Q_EMIT shortcut->activated();
     EXPECT_TRUE(floating().isVisible());
+    // A new key from the hot-key page reaches it too.
+    const QKeySequence other = ShortcutCode::toKeySequence(ShortcutCode::Ctrl | 'K');
+    main().action(QStringLiteral("N187"))->setShortcut(other);
+    EXPECT_EQ(shortcut->key(), other);
     exitRun();
 }
 
