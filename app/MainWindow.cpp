@@ -228,9 +228,7 @@ void MainWindow::applySettings()
     setWindowAlpha(this, m_settings.alphaBlend);
     move(m_settings.geometry.left, m_settings.geometry.top);
     applyShortcuts();
-    UserMenuItems::setShown(*m_registry, m_settings.play);
-    for (int slot = 1; slot <= UserMenuItems::Count; ++slot)
-        UserMenuItems::setCaption(*m_registry, slot, m_settings.playCaptions[slot - 1]);
+    UserMenuItems::apply(*m_registry, m_settings.play, m_settings.playCaptions);
     setExpertMode(m_settings.expert);
     resize(m_settings.geometry.width, m_settings.geometry.height);
     applyFont();

@@ -57,4 +57,11 @@ bool isShown(CommandRegistry &registry)
     return registry.action(QLatin1String(kSubmenu))->isVisible();
 }
 
+void apply(CommandRegistry &registry, bool shown, std::span<const QString> captions)
+{
+    setShown(registry, shown);
+    for (int slot = 1; slot <= Count && slot <= int(captions.size()); ++slot)
+        setCaption(registry, slot, captions[slot - 1]);
+}
+
 } // namespace UserMenuItems

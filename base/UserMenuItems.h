@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 class CommandRegistry;
 class QAction;
 
@@ -20,5 +22,9 @@ QString caption(CommandRegistry &registry, int slot);
 // The submenu `N165` and the separator before it in the context menu.
 void setShown(CommandRegistry &registry, bool shown);
 bool isShown(CommandRegistry &registry);
+
+// As the main window starts: the submenu shown or not, and the captions of
+// slots 1.. in order.
+void apply(CommandRegistry &registry, bool shown, std::span<const QString> captions);
 
 } // namespace UserMenuItems

@@ -66,6 +66,11 @@ MenuItemsPage::MenuItemsPage(AppContext &context) : SettingsPage(context, Settin
     enableEditors(m_use->isChecked());
     connect(m_use, &QCheckBox::toggled, this, &MenuItemsPage::setItemsShown);
     layout->addWidget(m_use);
+
+    // The switch takes the main window's state, not the file's, at creation;
+    // the reset ticks it, which writes it at once.
+    bindCustom([](const IniFile &) {}, [this](IniFile &ini) { ini.write(Keys::Form::Play, m_use->isChecked()); },
+               [this] { m_use->setChecked(Keys::Form::Play.pageDef); });
 }
 
 void MenuItemsPage::insertAction(int slot)

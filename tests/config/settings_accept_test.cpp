@@ -120,7 +120,7 @@ void changeEverything(const std::function<QWidget *(const QString &)> &find, con
          {"Expert",        "SaveShow",    "StayOnTop", "Hint",     "Info",      "VisibleFile", "VisibleEdit",
           "VisibleFormat", "VisibleView", "Visible",   "AutoSave", "MSWord",    "Abzac",       "Perenos",
           "ReadOnly",      "Sleep",       "Tray",      "Left",     "TrayClose", "SoundClick",  "SoundExit",
-          "Effects",       "Probel",      "Bufer",     "Bufer2",   "One"})
+          "Effects",       "Probel",      "Bufer",     "Bufer2",   "One",       "Play"})
         box(name);
     for (const char *name : {"Drag and Drop Finish", "HintAll", "OpenInM", "Visible3"})
         choose(name);
