@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -101,6 +102,17 @@ void FloatingWindow::closeEvent(QCloseEvent *event)
     MainWindow *main = m_context.forms.main;
     if (main && main->isHidden() && !m_context.platform.tray.isVisible())
         main->show();
+}
+
+void FloatingWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would hide it as a dialog, past closeEvent(), and could leave
+    // the main window out of reach; only a double-click takes it away.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }
 
 void FloatingWindow::mouseMoveEvent(QMouseEvent *event)

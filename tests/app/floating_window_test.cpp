@@ -75,6 +75,8 @@ TEST_F(FloatingWindowTest, ClosedAnyOtherWayItLeavesTheMainWindowReachable)
     services.tray.available = false;
     ASSERT_TRUE(startProgram());
     standIn();
+    QTest::keyClick(&floating(), Qt::Key_Escape);
+    EXPECT_TRUE(floating().isVisible()) << "Escape does not take it away";
     floating().close();
     EXPECT_TRUE(main().isVisible());
     exitRun();
