@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -163,9 +164,10 @@ void CellsWindow::open()
 void CellsWindow::showEvent(QShowEvent *event)
 {
     FormWindow::showEvent(event);
-    // Every showing reads the cells from their files again; the menu
-    // captions stay as they are.
-    m_cells.load();
+    // Every showing by the program reads the cells from their files again;
+    // the menu captions stay as they are.
+    if (!event->spontaneous())
+        m_cells.load();
 }
 
 void CellsWindow::runExitSteps()

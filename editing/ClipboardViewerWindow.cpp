@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -126,7 +127,10 @@ void ClipboardViewerWindow::open()
 void ClipboardViewerWindow::showEvent(QShowEvent *event)
 {
     FormWindow::showEvent(event);
-    refresh();
+    // Not when the desktop shows it again (after minimising): the view keeps
+    // the user's edit then.
+    if (!event->spontaneous())
+        refresh();
 }
 
 void ClipboardViewerWindow::closeEvent(QCloseEvent *event)

@@ -266,7 +266,6 @@ TEST_F(ClipboardCellsTest, ClearingAllCellsWritesTheEmptyDatesAtOnce)
 
 TEST_F(ClipboardCellsTest, TheWindowOpensFromItsCommandAndAcceptsAnEditOfCellOne)
 {
-    writeSetting(QStringLiteral("Form"), QStringLiteral("Log1"), QStringLiteral("1"));
     type(QStringLiteral("first"));
     select(0, 5);
     trigger(CellItem::CopyTo, 1);

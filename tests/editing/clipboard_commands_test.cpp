@@ -81,7 +81,7 @@ TEST_F(ClipboardCommandsTest, PasteIntoANewFileTakesTheWholeTextAfterYes)
 TEST_F(ClipboardCommandsTest, CancellingTheNewDocumentLeavesTheCurrentOneAsItWas)
 {
     type(QStringLiteral("unsaved piece"));
-    select(9, 5);
+    select(8, 5);
     services.dialogs.answers << MessageAnswer::Cancel; // to saving the modified document
     trigger("N164");
     EXPECT_EQ(text(), QStringLiteral("unsaved piece"));

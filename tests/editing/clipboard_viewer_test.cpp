@@ -156,8 +156,8 @@ TEST_F(ClipboardViewerTest, AQuickSnapshotGoesToItsFolderWithABalloon)
 
 TEST_F(ClipboardViewerTest, AQuickSnapshotFolderThatIsGoneIsReportedAndNothingIsWritten)
 {
-    writeSetting(QStringLiteral("Form"), QStringLiteral("BuferSaveDir"), folder.path(QStringLiteral("gone")));
     closeAndExit();
+    writeSetting(QStringLiteral("Form"), QStringLiteral("BuferSaveDir"), folder.path(QStringLiteral("gone")));
     ASSERT_TRUE(startProgram());
     services.clipboard.setText(QStringLiteral("quick"));
     open();

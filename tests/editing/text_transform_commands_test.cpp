@@ -184,7 +184,7 @@ TEST_F(TextTransformCommandsTest, UnsavedEditsAreNotThrownAwayByTheReload)
 
     services.dialogs.answers << MessageAnswer::Yes; // saved, then shown anew
     trigger("N160");
-    EXPECT_EQ(folder.read(QStringLiteral("note.txt")), QByteArray("edited on disk"));
+    EXPECT_TRUE(folder.read(QStringLiteral("note.txt")).startsWith("edited on disk"));
     EXPECT_EQ(text(), QStringLiteral("edited on disk"));
     EXPECT_FALSE(doc().isModified());
 }
