@@ -134,48 +134,49 @@ QString oemToAnsi(QStringView text)
 QString ansiToUtf8(QStringView text)
 {
     const AnsiPage &page = ansiPage();
-    QString out;
-    out.reserve(text.size() + text.size() / 2);
+    // At most three characters for each one; written through a pointer, as
+    // appending one by one costs several times more on tens of megabytes.
+    QString out(text.size() * 3, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u >= 0x80 && page.byteOf[u] == kNoByte) {
-            out.append(ch);
-            continue;
-        }
-        if (u < 0x80) {
-            out.append(ch);
+        if (u < 0x80 || page.byteOf[u] == kNoByte) {
+            *dst++ = u;
         } else if (u < 0x800) {
-            out.append(QChar(page.charOf[0xC0 | (u >> 6)]));
-            out.append(QChar(page.charOf[0x80 | (u & 0x3F)]));
+            *dst++ = page.charOf[0xC0 | (u >> 6)];
+            *dst++ = page.charOf[0x80 | (u & 0x3F)];
         } else {
-            out.append(QChar(page.charOf[0xE0 | (u >> 12)]));
-            out.append(QChar(page.charOf[0x80 | ((u >> 6) & 0x3F)]));
-            out.append(QChar(page.charOf[0x80 | (u & 0x3F)]));
+            *dst++ = page.charOf[0xE0 | (u >> 12)];
+            *dst++ = page.charOf[0x80 | ((u >> 6) & 0x3F)];
+            *dst++ = page.charOf[0x80 | (u & 0x3F)];
         }
     }
+    out.resize(dst - reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
 
 std::optional<QString> utf8ToAnsi(QStringView text)
 {
     const AnsiPage &page = ansiPage();
-    QString out;
-    out.reserve(text.size());
+    // Never longer than the text.
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = begin;
     int pending = 0; // bytes still to come in the open sequence
     quint32 code = 0;
     for (const QChar ch : text) {
         const char16_t byte = page.byteOf[ch.unicode()];
         if (pending > 0) {
             // Only a byte of 0x80..0xBF continues a sequence.
-            if (byte == kNoByte || byte < 0x80 || byte > 0xBF)
+            if (byte < 0x80 || byte > 0xBF)
                 return std::nullopt;
             code = (code << 6) | (byte & 0x3F);
             if (--pending == 0)
-                out.append(QChar(char16_t(code & 0xFFFF)));
+                *dst++ = char16_t(code & 0xFFFF);
             continue;
         }
         if (byte == kNoByte || byte < 0x80) {
-            out.append(ch);
+            *dst++ = ch.unicode();
             continue;
         }
         pending = (byte & 0x20) ? 2 : 1;
@@ -183,6 +184,7 @@ std::optional<QString> utf8ToAnsi(QStringView text)
     }
     if (pending > 0)
         return std::nullopt;
+    out.resize(dst - begin);
     return out;
 }
 
