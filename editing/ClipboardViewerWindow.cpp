@@ -91,7 +91,7 @@ ClipboardViewerWindow::ClipboardViewerWindow(AppContext &context)
             [this, menu](const QPoint &pos) { menu->popup(m_view->viewport()->mapToGlobal(pos)); });
 
     connect(refreshButton, &QPushButton::clicked, this, &ClipboardViewerWindow::refresh);
-    connect(m_accept, &QPushButton::clicked, this, &ClipboardViewerWindow::accept);
+    connect(m_accept, &QPushButton::clicked, this, &ClipboardViewerWindow::acceptEdit);
     connect(clear, &QPushButton::clicked, this, &ClipboardViewerWindow::clearClipboard);
     connect(save, &QPushButton::clicked, this, &ClipboardViewerWindow::saveSnapshot);
     connect(openButton, &QPushButton::clicked, this, &ClipboardViewerWindow::openDocument);
@@ -164,7 +164,7 @@ void ClipboardViewerWindow::copyViewToClipboard()
     m_context.platform.clipboard.setRichText(plainOf(*doc), doc->toHtml());
 }
 
-void ClipboardViewerWindow::accept()
+void ClipboardViewerWindow::acceptEdit()
 {
     if (m_context.platform.dialogs.message(
             MessageKind::Confirmation,

@@ -19,7 +19,7 @@ public:
     void open();
     // The buttons' actions, in the order of the window.
     void refresh();
-    void accept() override;
+    void acceptEdit();
     void clearClipboard();
     void saveSnapshot();
     void openDocument();
