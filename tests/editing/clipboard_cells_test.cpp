@@ -36,6 +36,8 @@ TEST(CellCaptions, PreviewTheFirstFifteenCharactersAndAlwaysEndWithDots)
          QStringLiteral("Ячейку №7 [123456789012345...]")},
         {"40 characters", CellItem::CopyTo, 1, QStringLiteral("Съешь же ещё этих мягких французских бул"),
          QStringLiteral("Ячейку №1 [Съешь же ещё эт...]")},
+        {"an ampersand shows as itself, not as a shortcut mark", CellItem::CutTo, 1, QStringLiteral("A&B"),
+         QStringLiteral("Ячейку №1 [A&&B...]")},
         {"line breaks kept", CellItem::PasteFrom, 4, QStringLiteral("Hi\r\nthere"),
          QStringLiteral("Ячейки №4 [Hi\r\nthere...]")},
     };
