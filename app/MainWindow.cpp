@@ -21,7 +21,9 @@
 #include "documents/commands/FileExtraCommands.h"
 #include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
+#include "editing/ClipboardCommands.h"
 #include "editing/EditorCommands.h"
+#include "editing/TextTransformCommands.h"
 #include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
 #include "ui/WindowLook.h"
@@ -110,6 +112,8 @@ void MainWindow::createMenus()
     r.bind("N216", this, &QWidget::close);
 
     EditorCommands::bind(r, *m_document->richEdit());
+    new ClipboardCommands(r, *m_document, m_context.platform.dialogs);
+    new TextTransformCommands(r, *m_document, *m_commands, m_context.log, m_context.platform.dialogs);
 
     r.bindToggled("N159", [this](bool on) { m_document->setPlainTextMode(on); });
     r.bindToggled("N160", [this](bool on) { m_document->setPlainTextMode(!on); });

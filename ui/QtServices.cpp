@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaDevices>
+#include <QMimeData>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
@@ -32,6 +33,25 @@ QString QtClipboard::text() const
 void QtClipboard::setText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtClipboard::html() const
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasHtml() ? data->html() : QString();
+}
+
+void QtClipboard::setRichText(const QString &text, const QString &html)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtClipboard::watch(QObject *receiver, std::function<void()> onChange)
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, receiver, std::move(onChange));
 }
 
 QtSoundPlayer::QtSoundPlayer() = default;

@@ -16,6 +16,9 @@ class QtClipboard final : public Clipboard
 public:
     QString text() const override;
     void setText(const QString &text) override;
+    QString html() const override;
+    void setRichText(const QString &text, const QString &html) override;
+    void watch(QObject *receiver, std::function<void()> onChange) override;
 };
 
 class QtSoundPlayer final : public SoundPlayer

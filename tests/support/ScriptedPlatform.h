@@ -3,6 +3,7 @@
 #include "ui/Platform.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -55,8 +56,35 @@ class FakeClipboard final : public Clipboard
 {
 public:
     QString content;
+    QString richContent; // HTML, empty when only text was put here
     QString text() const override { return content; }
-    void setText(const QString &text) override { content = text; }
+    void setText(const QString &text) override
+    {
+        content = text;
+        richContent.clear();
+        changed();
+    }
+    QString html() const override { return richContent; }
+    void setRichText(const QString &text, const QString &html) override
+    {
+        content = text;
+        richContent = html;
+        changed();
+    }
+    void watch(QObject *receiver, std::function<void()> onChange) override
+    {
+        watchers.append({receiver, std::move(onChange)});
+    }
+    // As another program would change it.
+    void changed()
+    {
+        for (const auto &[receiver, onChange] : watchers)
+            if (receiver)
+                onChange();
+    }
+
+private:
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> watchers;
 };
 
 struct Balloon

@@ -1,0 +1,192 @@
+#include "support/DocumentFixture.h"
+
+#include "config/IniFile.h"
+#include "config/SettingsKeys.h"
+#include "config/TextCodec.h"
+
+#include <QAction>
+
+namespace {
+
+class TextTransformCommandsTest : public DocumentFixture
+{
+protected:
+    void trigger(const char *id) { main().action(QLatin1String(id))->trigger(); }
+    QString text() { return doc().plainText(); }
+    // Selects `length` characters from `start`.
+    void select(int start, int length)
+    {
+        QTextCursor cursor = doc().richEdit()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        doc().richEdit()->setTextCursor(cursor);
+    }
+    void caretAt(int position) { select(position, 0); }
+    int caret() { return doc().richEdit()->textCursor().position(); }
+    void undo() { doc().richEdit()->undo(); }
+};
+
+TEST_F(TextTransformCommandsTest, TheSelectionIsRewrittenInOneUndoStep)
+{
+    const struct
+    {
+        const char *id;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"N149", QStringLiteral("Привет"), QStringLiteral("ПРИВЕТ")},
+        {"N150", QStringLiteral("ЁЛКА"), QStringLiteral("ёлка")},
+        {"InvertCase", QStringLiteral("ПрИвЕт"), QStringLiteral("пРиВеТ")},
+        {"ANSIOem1", QStringLiteral("А"), TextCodec::fromCp1251("\x80")},
+        {"OemANSI1", TextCodec::fromCp1251("\x80"), QStringLiteral("А")},
+        {"ANSIUTF81", QStringLiteral("Я"), TextCodec::fromCp1251("\xD0\xAF")},
+        {"UTF8ANSI1", TextCodec::fromCp1251("\xD0\xAF"), QStringLiteral("Я")},
+    };
+    for (const auto &c : cases) {
+        doc().setPlainText(QStringLiteral("<") + c.before + QStringLiteral(">"));
+        doc().setModified(false);
+        select(1, int(c.before.size()));
+        trigger(c.id);
+        EXPECT_EQ(text(), QStringLiteral("<") + c.after + QStringLiteral(">")) << c.id;
+        EXPECT_TRUE(doc().isModified()) << c.id;
+        undo();
+        EXPECT_EQ(text(), QStringLiteral("<") + c.before + QStringLiteral(">")) << c.id;
+    }
+    EXPECT_TRUE(services.dialogs.messages.isEmpty());
+}
+
+TEST_F(TextTransformCommandsTest, WithNothingSelectedTheWholeTextIsConvertedOnlyAfterYes)
+{
+    type(QStringLiteral("первая строка\nвторая"));
+    QTextCursor all(doc().richEdit()->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    all.mergeCharFormat(bold);
+    doc().setModified(false);
+    caretAt(3);
+
+    services.dialogs.answers << MessageAnswer::No;
+    trigger("N149");
+    ASSERT_EQ(services.dialogs.messages.size(), 1);
+    EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(services.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.dialogs.messages[0].text,
+              QStringLiteral("Не выделен текст для выполнения операции!\r\rВыполнить операцию для всего текста?"));
+    EXPECT_EQ(text(), QStringLiteral("первая строка\nвторая"));
+    EXPECT_FALSE(doc().isModified());
+
+    services.dialogs.answers << MessageAnswer::Yes;
+    trigger("N149");
+    EXPECT_EQ(text(), QStringLiteral("ПЕРВАЯ СТРОКА\nВТОРАЯ"));
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_FALSE(boldAtStart(doc())); // the formatting is gone
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("первая строка\nвторая"));
+    EXPECT_TRUE(boldAtStart(doc()));
+}
+
+TEST_F(TextTransformCommandsTest, TextThatIsNotUtf8IsLeftAsItIsAndTheUserIsTold)
+{
+    type(QStringLiteral("Привет"));
+    doc().setModified(false);
+    select(0, 6);
+    trigger("UTF8ANSI1");
+    EXPECT_EQ(text(), QStringLiteral("Привет"));
+    EXPECT_FALSE(doc().isModified());
+    ASSERT_EQ(services.dialogs.messages.size(), 1);
+    EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Information);
+
+    // The whole text likewise: nothing is wiped.
+    caretAt(0);
+    services.dialogs.answers << MessageAnswer::Yes;
+    trigger("UTF8ANSI1");
+    EXPECT_EQ(text(), QStringLiteral("Привет"));
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_EQ(services.dialogs.messages.size(), 3);
+}
+
+TEST_F(TextTransformCommandsTest, AReadOnlyDocumentIsNotRewritten)
+{
+    type(QStringLiteral("текст"));
+    select(0, 5);
+    trigger("N50");
+    ASSERT_TRUE(doc().isReadOnly());
+    trigger("N149");
+    EXPECT_EQ(text(), QStringLiteral("текст"));
+    trigger("N50");
+}
+
+TEST_F(TextTransformCommandsTest, TheCaretJumpsToTheStartTheEndAndItsMirror)
+{
+    type(QStringLiteral("0123456789\nabcdefghij")); // 21 characters
+    caretAt(0);
+    trigger("N239");
+    EXPECT_EQ(caret(), 21);
+    trigger("N239");
+    EXPECT_EQ(caret(), 0);
+    select(4, 3); // the selection's start counts, and the selection goes
+    trigger("N239");
+    EXPECT_EQ(caret(), 17);
+    EXPECT_FALSE(doc().richEdit()->textCursor().hasSelection());
+    trigger("N240");
+    EXPECT_EQ(caret(), 0);
+    trigger("N238");
+    EXPECT_EQ(caret(), 21);
+}
+
+TEST_F(TextTransformCommandsTest, PlainDisplayOfANewDocumentOnlyChangesTheMode)
+{
+    type(QStringLiteral("несохранённый"));
+    trigger("N159");
+    EXPECT_TRUE(doc().isPlainTextMode());
+    EXPECT_EQ(text(), QStringLiteral("несохранённый"));
+    EXPECT_TRUE(services.dialogs.messages.isEmpty());
+    trigger("N160");
+    EXPECT_FALSE(doc().isPlainTextMode());
+}
+
+TEST_F(TextTransformCommandsTest, PlainAndFormattedDisplayReloadTheFileAndCountItAsOpened)
+{
+    folder.write(QStringLiteral("letter.rtf"), QByteArray("{\\rtf1\\ansi {\\b Bold} words\\par}"));
+    chooseOpen(QStringLiteral("letter.rtf"));
+    commands().open();
+    ASSERT_EQ(text(), QStringLiteral("Bold words"));
+    const int opened = setting(QStringLiteral("Form"), QStringLiteral("Open")).toInt();
+    const qsizetype openLines = folder.logEntries(QStringLiteral("Temp/Open.log")).size();
+
+    trigger("N159");
+    EXPECT_TRUE(doc().isPlainTextMode());
+    EXPECT_TRUE(text().startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Open")).toInt(), opened + 1);
+    const QStringList lines = folder.logEntries(QStringLiteral("Temp/Open.log"));
+    ASSERT_EQ(lines.size(), openLines + 1);
+    EXPECT_EQ(lines.last(), QStringLiteral("Открыт файл: ") + folder.path(QStringLiteral("letter.rtf")));
+
+    trigger("N160");
+    EXPECT_EQ(text(), QStringLiteral("Bold words"));
+    EXPECT_TRUE(boldAtStart(doc()));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Open")).toInt(), opened + 2);
+}
+
+TEST_F(TextTransformCommandsTest, UnsavedEditsAreNotThrownAwayByTheReload)
+{
+    folder.write(QStringLiteral("note.txt"), QByteArray("on disk"));
+    chooseOpen(QStringLiteral("note.txt"));
+    commands().open();
+    type(QStringLiteral("edited "));
+    services.dialogs.answers << MessageAnswer::Cancel;
+    trigger("N159");
+    EXPECT_EQ(services.dialogs.messages.size(), 1);
+    EXPECT_EQ(text(), QStringLiteral("edited on disk"));
+    EXPECT_TRUE(doc().isModified());
+
+    services.dialogs.answers << MessageAnswer::Yes; // saved, then shown anew
+    trigger("N160");
+    EXPECT_TRUE(folder.read(QStringLiteral("note.txt")).startsWith("edited on disk"));
+    EXPECT_EQ(text(), QStringLiteral("edited on disk"));
+    EXPECT_FALSE(doc().isModified());
+}
+
+} // namespace
