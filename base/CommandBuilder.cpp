@@ -45,7 +45,10 @@ QAction *addCommandButton(QToolBar *bar, QAction *command, QMenu *menu, QToolBut
     QObject::connect(bar, &QToolBar::iconSizeChanged, tool, &QToolButton::setIconSize);
     QObject::connect(bar, &QToolBar::toolButtonStyleChanged, tool, &QToolButton::setToolButtonStyle);
     if (menu) {
-        tool->setMenu(menu);
+        // A command that owns the submenu opens it itself; handing the button
+        // that menu again would take the command away from it.
+        if (command->menu() != menu)
+            tool->setMenu(menu);
         tool->setPopupMode(mode);
     }
     QAction *entry = bar->addWidget(tool);

@@ -4,6 +4,7 @@
 #include "config/settings/SettingsNodes.h"
 #include "config/settings/ToolBarPage.h"
 #include "settings_fixture.h"
+#include "support/TypeText.h"
 #include "tools/StyleEditorWindow.h"
 
 #include <QCheckBox>
@@ -109,6 +110,7 @@ TEST_F(MenuStylePageTest, OpeningInTheEditorNeedsTheStylesPassword)
     MenuStyle style;
     style.color = 0x00FF00;
     writeStyle(QStringLiteral("0locked.lxs"), style, locked);
+    writeSetting(QStringLiteral("Form"), QStringLiteral("Log1"), QStringLiteral("1")); // keep the main log
     ASSERT_TRUE(startProgram());
     const QByteArray stored = folder.read(QStringLiteral("Skins/0locked.lxs"));
     StyleEditorWindow &editor = *program->forms().styleEditor;
@@ -123,7 +125,7 @@ TEST_F(MenuStylePageTest, OpeningInTheEditorNeedsTheStylesPassword)
 
     QTest::mouseClick(password, Qt::LeftButton);
     EXPECT_TRUE(password->text().isEmpty());
-    QTest::keyClicks(password, QStringLiteral("ключ"));
+    typeText(password, QStringLiteral("ключ"));
     QTest::keyClick(password, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.fileName(), folder.path(QStringLiteral("Skins/0locked.lxs")));
@@ -132,9 +134,8 @@ TEST_F(MenuStylePageTest, OpeningInTheEditorNeedsTheStylesPassword)
     EXPECT_EQ(editor.menuStyle().color, 0x00FF00);
     EXPECT_FALSE(editor.findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->isEnabled());
     EXPECT_EQ(folder.read(QStringLiteral("Skins/0locked.lxs")), stored);
-    EXPECT_TRUE(folder.logEntries(QStringLiteral("Temp/Log.log"))
-                    .constLast()
-                    .endsWith(QStringLiteral(" - Запуск редактора стилей меню")));
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")).constLast(),
+              QStringLiteral("Запуск редактора стилей меню"));
     editor.close();
     closeAndExit();
 }

@@ -1,6 +1,7 @@
 #include "config/Base64.h"
 #include "config/StyleFile.h"
 #include "config/TextCodec.h"
+#include "support/TypeText.h"
 #include "tools/StyleEditorWindow.h"
 #include "tools/tool_window_fixture.h"
 #include "ui/MenuRenderer.h"
@@ -45,7 +46,7 @@ protected:
     void type(int k, const QString &text)
     {
         field(k)->clear();
-        QTest::keyClicks(field(k), text);
+        typeText(field(k), text);
     }
     QString saveAs(const QString &relative)
     {
