@@ -196,3 +196,14 @@ TEST_F(StyleEditorTest, PreviewDrawsTheEditorsMenusAloneInTheEditedStyle)
     EXPECT_EQ(preview.color, QColor(10, 20, 30));
     EXPECT_EQ(renderer->lookFor(&main()), before);
 }
+
+TEST_F(StyleEditorTest, ThePasswordMaskIsKeptInTheSettings)
+{
+    EXPECT_EQ(field(5)->echoMode(), QLineEdit::Normal);
+    control<QCheckBox>(&editor(), "CheckBox3")->click();
+    EXPECT_EQ(field(5)->echoMode(), QLineEdit::Password);
+    closeAndExit();
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("StyleVisible")), QStringLiteral("1"));
+    ASSERT_TRUE(startProgram());
+    EXPECT_EQ(field(5)->echoMode(), QLineEdit::Password);
+}
