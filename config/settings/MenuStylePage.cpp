@@ -52,15 +52,15 @@ MenuStylePage::MenuStylePage(AppContext &context) : SettingsPage(context, Settin
 
     QGroupBox *styles = group(QStringLiteral("Вид меню:"));
     auto *stylesLayout = new QVBoxLayout(styles);
-    QPushButton *search = button(QStringLiteral("SpeedButton1"), QStringLiteral("Поиск..."),
+    QPushButton *search = button(QStringLiteral("StyleSearch"), QStringLiteral("Поиск..."),
                                  QStringLiteral("Заново найти все стили меню (в папке Skins)"));
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setObjectName(QStringLiteral("StyleList"));
     m_list->setToolTip(QStringLiteral("Выберите стиль и нажмите \"Применить\""));
     m_gradient = new QCheckBox(QStringLiteral("Использовать градиент..."), this);
-    m_gradient->setObjectName(QStringLiteral("CheckBox1"));
+    m_gradient->setObjectName(QStringLiteral("StyleGradient"));
     m_flat = new QCheckBox(QStringLiteral("Использовать плоское меню..."), this);
-    m_flat->setObjectName(QStringLiteral("CheckBox2"));
+    m_flat->setObjectName(QStringLiteral("StyleFlatMenu"));
     stylesLayout->addWidget(search);
     stylesLayout->addWidget(m_list);
     stylesLayout->addWidget(m_gradient);
@@ -71,20 +71,20 @@ MenuStylePage::MenuStylePage(AppContext &context) : SettingsPage(context, Settin
     const char16_t *labels[] = {u"Название стиля:", u"Версия стиля:", u"Автор стиля:", u"Дата создания:", u"О стиле:"};
     for (int k = 0; k < 5; ++k) {
         m_info[k] = new QLineEdit(this);
-        m_info[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
+        m_info[k]->setObjectName(QStringLiteral("StyleInfo%1").arg(k + 1));
         m_info[k]->setReadOnly(true);
         infoLayout->addRow(QString::fromUtf16(labels[k]), m_info[k]);
     }
 
     QGroupBox *panel = group(QStringLiteral("Панель управления:"));
     auto *panelLayout = new QVBoxLayout(panel);
-    m_apply = button(QStringLiteral("BitBtn1"), QStringLiteral("Применить"));
-    QPushButton *launch = button(QStringLiteral("BitBtn2"), QStringLiteral("Запуск редактора стилей..."));
-    m_remember = button(QStringLiteral("BitBtn3"), QStringLiteral("Запомнить"));
-    QPushButton *refreshButton = button(QStringLiteral("BitBtn4"), QStringLiteral("Обновить"));
-    QPushButton *open = button(QStringLiteral("BitBtn5"), QStringLiteral("Запустить редактор стилей..."));
+    m_apply = button(QStringLiteral("StyleApply"), QStringLiteral("Применить"));
+    QPushButton *launch = button(QStringLiteral("StyleEditorStart"), QStringLiteral("Запуск редактора стилей..."));
+    m_remember = button(QStringLiteral("StyleRemember"), QStringLiteral("Запомнить"));
+    QPushButton *refreshButton = button(QStringLiteral("StyleRefresh"), QStringLiteral("Обновить"));
+    QPushButton *open = button(QStringLiteral("StyleEditorOpen"), QStringLiteral("Запустить редактор стилей..."));
     m_password = new QLineEdit(PasswordPrompt, this);
-    m_password->setObjectName(QStringLiteral("Edit6"));
+    m_password->setObjectName(QStringLiteral("StylePassword"));
     m_password->installEventFilter(new PromptClearer(m_password, &m_passwordPrompt));
     for (QWidget *w : std::initializer_list<QWidget *>{m_apply, launch, m_remember, refreshButton, open, m_password})
         panelLayout->addWidget(w);

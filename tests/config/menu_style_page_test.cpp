@@ -25,9 +25,9 @@ constexpr int DarkMenu = 0x2B2B2B;
 class MenuStylePageTest : public SettingsWindowFixture
 {
 protected:
-    QListWidget *list() { return control<QListWidget>(QStringLiteral("ListBox1")); }
+    QListWidget *list() { return control<QListWidget>(QStringLiteral("StyleList")); }
     QPushButton *button(const char *name) { return control<QPushButton>(QLatin1String(name)); }
-    QLineEdit *info(int k) { return settings().findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(k)); }
+    QLineEdit *info(int k) { return settings().findChild<QLineEdit *>(QStringLiteral("StyleInfo%1").arg(k)); }
     const MenuStyle &current() { return context->menuStyles.current(); }
     void writeStyle(const QString &name, const MenuStyle &style, const StyleInfo &info)
     {
@@ -48,8 +48,8 @@ TEST_F(MenuStylePageTest, TheRememberedStyleIsAppliedAtStart)
     EXPECT_EQ(current().color, DarkMenu);
     EXPECT_TRUE(current().flatMenu);
     EXPECT_EQ(info(1)->text(), QStringLiteral("Тёмный"));
-    EXPECT_FALSE(button("BitBtn1")->isEnabled());
-    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_FALSE(button("StyleApply")->isEnabled());
+    EXPECT_FALSE(button("StyleRemember")->isEnabled());
     // The style files stay as they were shipped.
     EXPECT_FALSE(Base64::decode(folder.read(QStringLiteral("Skins/Dark.lxs"))).isEmpty());
     closeAndExit();
@@ -59,20 +59,20 @@ TEST_F(MenuStylePageTest, ApplyRememberAndTheFlagBoxes)
 {
     ASSERT_TRUE(startProgram());
     list()->setCurrentRow(2);
-    ASSERT_TRUE(button("BitBtn1")->isEnabled());
-    button("BitBtn1")->click();
-    EXPECT_FALSE(button("BitBtn1")->isEnabled());
+    ASSERT_TRUE(button("StyleApply")->isEnabled());
+    button("StyleApply")->click();
+    EXPECT_FALSE(button("StyleApply")->isEnabled());
     EXPECT_EQ(info(1)->text(), QStringLiteral("Офис"));
     EXPECT_TRUE(current().gradient);
-    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("StyleGradient"))->isChecked());
 
     // The boxes act on the menus at once and are stored nowhere.
-    control<QCheckBox>(QStringLiteral("CheckBox2"))->click();
+    control<QCheckBox>(QStringLiteral("StyleFlatMenu"))->click();
     EXPECT_TRUE(current().flatMenu);
 
-    button("BitBtn3")->click();
+    button("StyleRemember")->click();
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Menu")), QStringLiteral("2"));
-    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_FALSE(button("StyleRemember")->isEnabled());
     closeAndExit();
 }
 
@@ -88,16 +88,16 @@ TEST_F(MenuStylePageTest, AStyleLackingAColourLeavesThatColourAndRefreshReachesS
     const int before = current().color;
     ASSERT_EQ(list()->item(0)->text(), QStringLiteral("A.lxs"));
     list()->setCurrentRow(0);
-    button("BitBtn1")->click();
+    button("StyleApply")->click();
     EXPECT_EQ(current().selectColor, 255);
     EXPECT_EQ(current().color, before);
 
     // A window shown earlier keeps its copy until "Обновить".
     settings().show();
     list()->setCurrentRow(1);
-    button("BitBtn1")->click();
+    button("StyleApply")->click();
     EXPECT_NE(context->menuStyles.styleOf(&settings()), current());
-    button("BitBtn4")->click();
+    button("StyleRefresh")->click();
     EXPECT_EQ(context->menuStyles.styleOf(&settings()), current());
     closeAndExit();
 }
@@ -114,11 +114,11 @@ TEST_F(MenuStylePageTest, OpeningInTheEditorNeedsTheStylesPassword)
     ASSERT_TRUE(startProgram());
     const QByteArray stored = folder.read(QStringLiteral("Skins/0locked.lxs"));
     StyleEditorWindow &editor = *program->forms().styleEditor;
-    auto *password = control<QLineEdit>(QStringLiteral("Edit6"));
+    auto *password = control<QLineEdit>(QStringLiteral("StylePassword"));
     EXPECT_EQ(password->text(), QStringLiteral("Введите пароль и запустите редактор..."));
 
     // The prompt is no password; none selected opens the first style.
-    button("BitBtn5")->click();
+    button("StyleEditorOpen")->click();
     EXPECT_EQ(services.dialogs.texts().constLast(), WrongPassword);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(folder.read(QStringLiteral("Skins/0locked.lxs")), stored);
@@ -134,6 +134,20 @@ TEST_F(MenuStylePageTest, OpeningInTheEditorNeedsTheStylesPassword)
     EXPECT_EQ(editor.menuStyle().color, 0x00FF00);
     EXPECT_FALSE(editor.findChild<QPushButton *>(QStringLiteral("SpeedButton4"))->isEnabled());
     EXPECT_EQ(folder.read(QStringLiteral("Skins/0locked.lxs")), stored);
+    EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")).constLast(),
+              QStringLiteral("Запуск редактора стилей меню"));
+    editor.close();
+    closeAndExit();
+}
+
+TEST_F(MenuStylePageTest, StartingTheEditorShowsItAsItWasAndLogsIt)
+{
+    writeSetting(QStringLiteral("Form"), QStringLiteral("Log1"), QStringLiteral("1"));
+    ASSERT_TRUE(startProgram());
+    StyleEditorWindow &editor = *program->forms().styleEditor;
+    button("StyleEditorStart")->click();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.fileName().isEmpty());
     EXPECT_EQ(folder.logEntries(QStringLiteral("Temp/Log.log")).constLast(),
               QStringLiteral("Запуск редактора стилей меню"));
     editor.close();

@@ -115,8 +115,8 @@ protected:
     void applyStyle(int row)
     {
         SettingsWindow &settings = *program->forms().settings;
-        settings.findChild<QListWidget *>(QStringLiteral("ListBox1"))->setCurrentRow(row);
-        settings.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        settings.findChild<QListWidget *>(QStringLiteral("StyleList"))->setCurrentRow(row);
+        settings.findChild<QPushButton *>(QStringLiteral("StyleApply"))->click();
     }
 };
 
