@@ -210,6 +210,10 @@ StyleEditorWindow::StyleEditorWindow(AppContext &context) : ToolWindow(context, 
     layout->addLayout(body);
 
     showStyle(startStyle(), StyleInfo{});
+    // The desktop's own menus until the first preview.
+    MenuStyle standard = startStyle();
+    standard.active = false;
+    m_context.menuStyles.setWindowStyle(this, standard);
     m_hidePassword->setChecked(m_context.settings.open().read(Keys::Form::StyleVisible));
     m_context.styleEditor = this;
     if (CommandRegistry *commands = m_context.commands) {

@@ -188,6 +188,7 @@ TEST_F(StyleEditorTest, PreviewDrawsTheEditorsMenusAloneInTheEditedStyle)
     auto *renderer = qobject_cast<MenuRenderer *>(QApplication::style());
     ASSERT_NE(renderer, nullptr);
     const MenuLook before = renderer->lookFor(&main());
+    EXPECT_FALSE(renderer->lookFor(control<QWidget>(&editor(), "Preview1")).active);
     services.dialogs.colorAnswer = QColor(10, 20, 30);
     QTest::mouseClick(control<QWidget>(&editor(), "Shape2"), Qt::LeftButton);
     editor().preview();
