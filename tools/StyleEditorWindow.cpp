@@ -398,6 +398,7 @@ void StyleEditorWindow::open()
     FileDialogRequest request;
     request.title = QStringLiteral("Открыть стиль меню:");
     request.filters = {{QStringLiteral("Lettrix Style (*.lxs)"), QStringLiteral("*.lxs")}};
+    request.directory = m_context.folder.path(QStringLiteral("Skins"));
     const FileDialogResult chosen = dialogs.openFile(request);
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return;
