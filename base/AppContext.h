@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Forms.h"
+#include "base/MenuStyles.h"
 #include "config/ProgramFolder.h"
 #include "config/SettingsFile.h"
 #include "documents/OperationLog.h"
@@ -14,6 +15,7 @@
 class CommandRegistry;
 class LiveOptions;
 class MainWindowControls;
+class StyleEditorControls;
 
 // What every window of one run shares: the program folder, its settings
 // file, the operation logs, the desktop services and the command line.
@@ -42,4 +44,8 @@ struct AppContext
     LiveOptions *options = nullptr;
     // The actions of every command, owned by the main window.
     CommandRegistry *commands = nullptr;
+    // The program's current menu style and each window's copy of it.
+    MenuStyles menuStyles;
+    // The style editor, while it exists.
+    StyleEditorControls *styleEditor = nullptr;
 };

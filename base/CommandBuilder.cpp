@@ -20,6 +20,46 @@ void fillMenuBar(CommandRegistry &registry, QMenuBar *bar)
     }
 }
 
+namespace {
+
+const char *const ShownProperty = "entryShown";
+const char *const CommandProperty = "entryCommand";
+
+void applyEntryVisibility(QAction *entry)
+{
+    const auto *command = entry->property(CommandProperty).value<QAction *>();
+    entry->setVisible(entryShown(entry) && (!command || command->isVisible()));
+}
+
+// A button of its own for the command's shared action, as the bar would
+// make one, but with a visibility apart from the command's.
+QAction *addCommandButton(QToolBar *bar, QAction *command, QMenu *menu, QToolButton::ToolButtonPopupMode mode)
+{
+    auto *tool = new QToolButton(bar);
+    tool->setObjectName(command->objectName() + QStringLiteral("Button"));
+    tool->setDefaultAction(command);
+    tool->setAutoRaise(true);
+    tool->setFocusPolicy(Qt::NoFocus);
+    tool->setIconSize(bar->iconSize());
+    tool->setToolButtonStyle(bar->toolButtonStyle());
+    QObject::connect(bar, &QToolBar::iconSizeChanged, tool, &QToolButton::setIconSize);
+    QObject::connect(bar, &QToolBar::toolButtonStyleChanged, tool, &QToolButton::setToolButtonStyle);
+    if (menu) {
+        // A command that owns the submenu opens it itself; handing the button
+        // that menu again would take the command away from it.
+        if (command->menu() != menu)
+            tool->setMenu(menu);
+        tool->setPopupMode(mode);
+    }
+    QAction *entry = bar->addWidget(tool);
+    entry->setProperty(CommandProperty, QVariant::fromValue(command));
+    applyEntryVisibility(entry);
+    QObject::connect(command, &QAction::changed, entry, [entry] { applyEntryVisibility(entry); });
+    return entry;
+}
+
+} // namespace
+
 QToolBar *buildToolBar(CommandRegistry &registry, int number, QWidget *parent)
 {
     auto *bar = new QToolBar(CommandLayout::toolBarTitle(number), parent);
@@ -38,22 +78,31 @@ QToolBar *buildToolBar(CommandRegistry &registry, int number, QWidget *parent)
         QMenu *menu = dropDown ? registry.menu(id) : nullptr;
         if (button.click) {
             // The button runs its own command; its arrow opens the submenu.
-            auto *tool = new QToolButton(bar);
-            tool->setObjectName(id + QStringLiteral("Button"));
-            tool->setDefaultAction(registry.action(QLatin1String(button.click)));
-            tool->setMenu(menu);
-            tool->setPopupMode(QToolButton::MenuButtonPopup);
-            bar->addWidget(tool);
+            QAction *entry =
+                addCommandButton(bar, registry.action(QLatin1String(button.click)), menu, QToolButton::MenuButtonPopup);
+            // Named after the submenu it opens; it follows that one's visibility.
+            bar->widgetForAction(entry)->setObjectName(id + QStringLiteral("Button"));
+            entry->setProperty(CommandProperty, QVariant::fromValue(registry.action(id)));
+            applyEntryVisibility(entry);
             continue;
         }
-        QAction *item = registry.action(id);
-        bar->addAction(item);
-        if (dropDown) {
-            if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(item)))
-                tool->setPopupMode(QToolButton::InstantPopup);
-        }
+        addCommandButton(bar, registry.action(id), menu, QToolButton::InstantPopup);
     }
     return bar;
+}
+
+void setEntryShown(QAction *entry, bool shown)
+{
+    if (!entry)
+        return;
+    entry->setProperty(ShownProperty, shown);
+    applyEntryVisibility(entry);
+}
+
+bool entryShown(const QAction *entry)
+{
+    const QVariant shown = entry ? entry->property(ShownProperty) : QVariant();
+    return !shown.isValid() || shown.toBool();
 }
 
 } // namespace CommandBuilder

@@ -1,11 +1,13 @@
 #include "base/CommandRegistry.h"
 
+#include "base/CommandBuilder.h"
 #include "base/CommandLayout.h"
 #include "base/CommandTable.h"
 
 #include <QActionGroup>
 #include <QIcon>
 #include <QMenu>
+#include <QToolBar>
 #include <QWidget>
 
 CommandRegistry::CommandRegistry(QWidget *window) : QObject(window), m_window(window)
@@ -90,4 +92,24 @@ void CommandRegistry::disableUnbound()
         if (!(row->flags & CommandTable::Menu) && !m_bound.contains(it.key()))
             it.value()->setEnabled(false);
     }
+}
+
+QAction *CommandRegistry::toolBarEntry(int bar, int k) const
+{
+    const auto *toolBar = m_window->findChild<QToolBar *>(CommandLayout::toolBarName(bar));
+    if (!toolBar)
+        return nullptr;
+    const QList<QAction *> entries = toolBar->actions();
+    return k >= 1 && k <= entries.size() ? entries[k - 1] : nullptr;
+}
+
+void CommandRegistry::setToolBarEntryShown(int bar, int k, bool shown)
+{
+    CommandBuilder::setEntryShown(toolBarEntry(bar, k), shown);
+}
+
+bool CommandRegistry::toolBarEntryShown(int bar, int k) const
+{
+    const QAction *entry = toolBarEntry(bar, k);
+    return entry && CommandBuilder::entryShown(entry);
 }

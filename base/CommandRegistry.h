@@ -62,6 +62,13 @@ public:
     void disableUnbound();
     QList<QAction *> actions() const { return m_actions.values(); }
 
+    // Entry `k` (1-based, separators counted) of tool bar `bar` (1..4), null
+    // when there is none. Showing or hiding it leaves the command's menu
+    // items as they are.
+    QAction *toolBarEntry(int bar, int k) const;
+    void setToolBarEntryShown(int bar, int k, bool shown);
+    bool toolBarEntryShown(int bar, int k) const;
+
 private:
     QAction *markBound(const char *id);
 

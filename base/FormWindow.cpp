@@ -14,6 +14,13 @@ FormWindow::FormWindow(AppContext &context, const QString &objectName, const QSt
     setWindowAlpha(this, m_context.settings.open().read(Keys::Form::AlphaBlend));
 }
 
+void FormWindow::showEvent(QShowEvent *event)
+{
+    if (m_followsMenuStyle)
+        m_context.menuStyles.follow(this);
+    QDialog::showEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     if (m_context.options && m_context.options->effects()) {

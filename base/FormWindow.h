@@ -18,6 +18,13 @@ public:
     virtual void runExitSteps() {}
 
 protected:
+    // Each window takes over the program's menu style as it is shown.
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // For a window that shows a menu style of its own instead.
+    void keepOwnMenuStyle() { m_followsMenuStyle = false; }
     AppContext &m_context;
+
+private:
+    bool m_followsMenuStyle = true;
 };

@@ -200,7 +200,7 @@ IniFile::IniFile(QString path, IniWriteObserver observer) : m_path(std::move(pat
 
 IniFile::IniFile(IniFile &&other) noexcept
     : m_path(std::move(other.m_path)), m_observer(std::move(other.m_observer)), m_pending(std::move(other.m_pending)),
-      m_lines(std::move(other.m_lines)), m_loaded(other.m_loaded), m_stamp(other.m_stamp)
+      m_lines(std::move(other.m_lines)), m_loaded(other.m_loaded), m_stamp(other.m_stamp), m_inMemory(other.m_inMemory)
 {
     other.m_pending.clear();
     other.m_loaded = false;
@@ -215,9 +215,33 @@ void IniFile::refresh() const
 {
     // Every replace is a new file (a new inode), so the stamp tells a change
     // even within one tick of the clock.
-    if (m_loaded && stampOnDisk() == m_stamp)
+    if (m_inMemory || (m_loaded && stampOnDisk() == m_stamp))
         return;
     reload();
+}
+
+void IniFile::splitLines(QByteArrayView data) const
+{
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        m_lines.append(Line{data.sliced(start, end - start).toByteArray()});
+        if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+IniFile IniFile::fromText(QByteArrayView text)
+{
+    IniFile ini{QString()};
+    ini.m_inMemory = true;
+    ini.m_loaded = true;
+    ini.splitLines(text);
+    return ini;
 }
 
 void IniFile::reload() const
@@ -226,20 +250,8 @@ void IniFile::reload() const
     m_stamp = stampOnDisk();
     m_lines.clear();
     QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly)) { // missing or unreadable: every read gives its default
-        const QByteArray data = file.readAll();
-        qsizetype start = 0;
-        const qsizetype n = data.size();
-        while (start < n) {
-            qsizetype end = start;
-            while (end < n && data[end] != '\n' && data[end] != '\r')
-                ++end;
-            m_lines.append(Line{data.mid(start, end - start)});
-            if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n')
-                ++end;
-            start = end + 1;
-        }
-    }
+    if (file.open(QIODevice::ReadOnly)) // missing or unreadable: every read gives its default
+        splitLines(file.readAll());
     for (const Edit &edit : m_pending)
         apply(edit);
 }
@@ -402,6 +414,8 @@ bool IniFile::update(const std::function<void(IniFile &)> &change)
 
 bool IniFile::commit()
 {
+    if (m_inMemory)
+        m_pending.clear(); // the text changes in memory only
     if (m_pending.isEmpty())
         return true;
     return replace({});
@@ -409,6 +423,9 @@ bool IniFile::commit()
 
 bool IniFile::replace(const std::function<void()> &underLock)
 {
+    Q_ASSERT_X(!m_inMemory, "IniFile::replace", "a text held in memory has no file to replace");
+    if (m_inMemory)
+        return false;
     QString error;
     {
         const FolderLock lock(m_path);

@@ -37,6 +37,10 @@ public:
     // Commits what is pending; a failure is told to the observer.
     ~IniFile();
 
+    // A profile text held in memory (a decoded style file): reads only; it
+    // is never written anywhere.
+    static IniFile fromText(QByteArrayView text);
+
     const QString &path() const { return m_path; }
 
     QString readString(const QString &section, const QString &key, const QString &def) const;
@@ -118,6 +122,7 @@ private:
     FileStamp stampOnDisk() const { return FileStamp::of(m_path); }
     void refresh() const;
     void reload() const;
+    void splitLines(QByteArrayView data) const;
     void apply(const Edit &edit) const;
     qsizetype findSection(const QString &section) const;
     qsizetype findKey(qsizetype sectionLine, const QString &key) const;
@@ -133,4 +138,5 @@ private:
     mutable QList<Line> m_lines;
     mutable bool m_loaded = false;
     mutable FileStamp m_stamp;
+    bool m_inMemory = false;
 };

@@ -214,6 +214,32 @@ Integer barHeight(int k);
 // window's is off.
 Bool toolBarButton(int bar, int k);
 
+// A style file (Skins/*.lxs) once decoded: [Style] holds the nine colours,
+// [Settings] the two flags, [Info] the six texts. Readers pass the style's
+// current values as defaults.
+namespace Style {
+inline const QString StyleSection = QStringLiteral("Style");
+inline const QString SettingsSection = QStringLiteral("Settings");
+inline const QString InfoSection = QStringLiteral("Info");
+inline const Integer CheckedColor{StyleSection, QStringLiteral("CheckedColor")};
+inline const Integer Color{StyleSection, QStringLiteral("Color")};
+inline const Integer DisabledColor{StyleSection, QStringLiteral("DisabledColor")};
+inline const Integer IconBackColor{StyleSection, QStringLiteral("IconBackColor")};
+inline const Integer MenuBarColor{StyleSection, QStringLiteral("MenuBarColor")};
+inline const Integer SelectBorderColor{StyleSection, QStringLiteral("SelectBorderColor")};
+inline const Integer SelectColor{StyleSection, QStringLiteral("SelectColor")};
+inline const Integer SelectFontColor{StyleSection, QStringLiteral("SelectFontColor")};
+inline const Integer SeparatorColor{StyleSection, QStringLiteral("SeparatorColor")};
+inline const Bool Gradient{SettingsSection, QStringLiteral("Gradient")};
+inline const Bool FlatMenu{SettingsSection, QStringLiteral("FlatMenu")};
+inline const Text Name{InfoSection, QStringLiteral("Name")};
+inline const Text Ver{InfoSection, QStringLiteral("Ver")};
+inline const Text Avtor{InfoSection, QStringLiteral("Avtor")};
+inline const Text Date{InfoSection, QStringLiteral("Date")};
+inline const Text Code{InfoSection, QStringLiteral("Code")};
+inline const Text About{InfoSection, QStringLiteral("About")};
+} // namespace Style
+
 // [Font]: the editor's default character format.
 namespace Font {
 inline const Text Name{FontSection, QStringLiteral("Name"), QStringLiteral("MS Sans Serif")};

@@ -8,6 +8,7 @@
 #include "config/settings/FontPage.h"
 #include "config/settings/HotKeysPage.h"
 #include "config/settings/MenuItemsPage.h"
+#include "config/settings/MenuStylePage.h"
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
 #include "config/settings/ProgramInfoPage.h"
@@ -17,6 +18,7 @@
 #include "config/settings/SoundsPage.h"
 #include "config/settings/StatisticsPage.h"
 #include "config/settings/TextPage.h"
+#include "config/settings/ToolBarPage.h"
 #include "config/settings/TrayPage.h"
 #include "config/settings/ViewPage.h"
 #include "documents/Document.h"
@@ -82,6 +84,10 @@ SettingsPage *SettingsWindow::createPage(int node)
         return m_view = new ViewPage(c);
     case Nodes::ViewFont:
         return new FontPage(c);
+    case Nodes::ViewMenu:
+        return m_menuStyle = new MenuStylePage(c);
+    case Nodes::ToolBar:
+        return m_toolBar = new ToolBarPage(c);
     case Nodes::DocumentSaving:
         return m_saving = new SavingPage(c);
     case Nodes::DocumentParagraph:
@@ -110,7 +116,7 @@ SettingsPage *SettingsWindow::createPage(int node)
     case Nodes::ProgramInfo:
         return m_programInfo = new ProgramInfoPage(c);
     default:
-        // The menu-style, tool-bar, hot-key, menu-item and association pages.
+        // The menu-item and association pages.
         return new TextPage(c, node, Nodes::windowCaption(node));
     }
 }
@@ -154,8 +160,7 @@ void SettingsWindow::createBottomBar(QBoxLayout *layout)
     // The hot-key page writes all its keys whenever it is accepted.
     connect(m_hotKeyAccept, &QPushButton::clicked, this, [this] { m_hotKeys->accept(); });
     m_hotKeyAccept->setVisible(false);
-    // The tool-bar page is not built yet.
-    m_toolBarAccept->setEnabled(false);
+    connect(m_toolBarAccept, &QPushButton::clicked, this, [this] { m_toolBar->accept(); });
     m_toolBarAccept->setVisible(false);
     auto *close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
@@ -182,6 +187,9 @@ void SettingsWindow::startUp()
     m_misc->load(ini);
     m_general->load(ini);
     m_hotKeys->load(ini);
+    m_toolBar->load(ini);
+    m_toolBar->hideUpdateOutsideExpertMode(m_general->expert());
+    m_menuStyle->load(ini);
     m_paragraph->load(ini);
     if (m_paragraph->useIndents()) {
         // Giving the empty editor its indents is no change of the document.
@@ -274,6 +282,11 @@ void SettingsWindow::refreshDocumentInfo()
 {
     m_documentInfo->refreshFontFields();
     m_documentInfo->refreshFileHealth();
+}
+
+void SettingsWindow::resetMenuStyle()
+{
+    m_menuStyle->resetMenuStyle();
 }
 
 void SettingsWindow::probelSetElsewhere(bool on)

@@ -12,6 +12,7 @@ class AutotextPage;
 class DocumentInfoPage;
 class DocumentOptionsPage;
 class HotKeysPage;
+class MenuStylePage;
 class MiscPage;
 class ParagraphPage;
 class ProgramInfoPage;
@@ -23,6 +24,7 @@ class SavingPage;
 class SettingsPage;
 class SoundsPage;
 class StatisticsPage;
+class ToolBarPage;
 class TrayPage;
 class ViewPage;
 
@@ -99,6 +101,9 @@ public:
     bool acceptEnabled(int node) const;
     // The document-information page's two "Обновить".
     void refreshDocumentInfo();
+    // The menu-style page's part of the reset to defaults: the first style
+    // applied and remembered.
+    void resetMenuStyle();
     // The formats window changed and stored "Пробел до...".
     void probelSetElsewhere(bool on) override;
 
@@ -122,6 +127,8 @@ private:
     QPushButton *m_hotKeyAccept = nullptr;
     HotKeysPage *m_hotKeys = nullptr;
     QPushButton *m_toolBarAccept = nullptr;
+    ToolBarPage *m_toolBar = nullptr;
+    MenuStylePage *m_menuStyle = nullptr;
 
     GeneralPage *m_general = nullptr;
     ViewPage *m_view = nullptr;

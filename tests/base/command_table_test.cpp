@@ -235,7 +235,12 @@ TEST_F(BuiltCommandsTest, UpdateIsShownInExpertMode)
     ASSERT_TRUE(startProgram());
     QAction *update = main().action(QStringLiteral("N219"));
     EXPECT_TRUE(update->isVisible());
-    EXPECT_TRUE(main().findChild<QToolBar *>(QStringLiteral("ToolBar4"))->actions().contains(update));
+    EXPECT_TRUE(main().commandRegistry().toolBarEntry(4, 27)->isVisible());
+    EXPECT_EQ(qobject_cast<QToolButton *>(main()
+                                              .findChild<QToolBar *>(QStringLiteral("ToolBar4"))
+                                              ->widgetForAction(main().commandRegistry().toolBarEntry(4, 27)))
+                  ->defaultAction(),
+              update);
     closeAndExit();
 }
 
@@ -264,17 +269,16 @@ TEST_F(BuiltCommandsTest, ToolBarButtonKIsEntryKOfItsList)
                 EXPECT_EQ(tool->menu(), command->menu()) << where;
                 continue;
             }
-            EXPECT_EQ(buttons[k], command) << where;
+            EXPECT_EQ(tool->defaultAction(), command) << where;
             if (command->menu()) {
                 EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup) << where;
             }
         }
     }
     // Shared with the menu: one action per command.
-    EXPECT_TRUE(main()
-                    .findChild<QToolBar *>(QStringLiteral("ToolBar1"))
-                    ->actions()
-                    .contains(main().action(QStringLiteral("N8"))));
+    auto *bar1 = main().findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    EXPECT_EQ(qobject_cast<QToolButton *>(bar1->widgetForAction(bar1->actions()[2]))->defaultAction(),
+              main().action(QStringLiteral("N8")));
     closeAndExit();
 }
 

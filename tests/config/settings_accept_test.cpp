@@ -1,6 +1,7 @@
 #include "config/settings_fixture.h"
 
 #include "config/TextCodec.h"
+#include "config/settings/SettingsNodes.h"
 #include "config/settings/SettingsPage.h"
 
 #include <QCheckBox>
@@ -151,9 +152,12 @@ void changeEverything(const std::function<QWidget *(const QString &)> &find, con
 QMap<QString, QVariant> snapshot(SettingsWindow &s)
 {
     QMap<QString, QVariant> values;
+    // The menu-style page keeps nothing in its controls: its boxes act on the
+    // menus at once, and the style is remembered by its index alone.
+    const QWidget *menuStyles = s.findChild<QWidget *>(QStringLiteral("Page%1").arg(SettingsNodes::ViewMenu));
     for (QWidget *w : s.findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || menuStyles->isAncestorOf(w))
             continue;
         if (auto *b = qobject_cast<QCheckBox *>(w))
             values[name] = b->isChecked();
