@@ -2,6 +2,7 @@
 #include "app/SessionEnd.h"
 #include "base/AppContext.h"
 #include "base/IconTheme.h"
+#include "ui/AppIcon.h"
 #include "ui/QtPlatform.h"
 #include "ui/QtTranslations.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char *argv[])
     // Windows stay hidden while the program runs; only the main window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     useRussianForQt(&app);
+    // The desktop matches the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.lettrix"));
+    QApplication::setWindowIcon(AppIcon::icon());
     IconTheme::useDesktopThemeOrFallback();
 
     QtPlatform services;

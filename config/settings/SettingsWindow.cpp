@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
+#include "config/settings/AssociationsPage.h"
 #include "config/settings/AutotextPage.h"
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
@@ -9,6 +10,7 @@
 #include "config/settings/HotKeysPage.h"
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
+#include "config/settings/PasswordPage.h"
 #include "config/settings/ProgramInfoPage.h"
 #include "config/settings/ResetWindow.h"
 #include "config/settings/SavingPage.h"
@@ -92,6 +94,7 @@ SettingsPage *SettingsWindow::createPage(int node)
     case Nodes::DocumentInfo:
         return m_documentInfo = new DocumentInfoPage(c);
     case Nodes::UserAdd:
+        return new PasswordPage(c);
     case Nodes::UserEdit:
         return new TextPage(c, node, QStringLiteral("Данная вкладка находится на стадии разработки..."));
     case Nodes::HotKeys:
@@ -106,8 +109,10 @@ SettingsPage *SettingsWindow::createPage(int node)
         return m_misc = new MiscPage(c);
     case Nodes::ProgramInfo:
         return m_programInfo = new ProgramInfoPage(c);
+    case Nodes::Associations:
+        return new AssociationsPage(c);
     default:
-        // The menu-style, tool-bar, hot-key, menu-item and association pages.
+        // The menu-style, tool-bar and menu-item pages.
         return new TextPage(c, node, Nodes::windowCaption(node));
     }
 }

@@ -1,5 +1,6 @@
 #include "documents/rtf/RtfWriter.h"
 
+#include "config/ProductInfo.h"
 #include "documents/rtf/RtfCodePage.h"
 #include "documents/rtf/RtfFormat.h"
 
@@ -17,9 +18,6 @@
 #include <utility>
 #include <vector>
 
-#ifndef LETTRIX_VERSION_TEXT
-#define LETTRIX_VERSION_TEXT "1.8.0.105"
-#endif
 
 namespace {
 
