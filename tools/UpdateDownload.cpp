@@ -72,7 +72,9 @@ void UpdateDownload::readBody()
 void UpdateDownload::complete()
 {
     QNetworkReply *reply = m_reply;
-    readBody();
+    // An aborted reply is closed and has nothing more to read.
+    if (reply->isOpen())
+        readBody();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = reply->error() == QNetworkReply::NoError && !m_cancelled && !m_tooLarge && status >= 200 && status < 300;
     // A connection that closes early can look finished; the size the server

@@ -41,7 +41,7 @@ private:
     void finish(bool ok);
 
     QNetworkAccessManager *m_network = nullptr; // made at the first download
-    QNetworkReply *m_reply = nullptr; // the transfer running, if any
+    QNetworkReply *m_reply = nullptr;           // the transfer running, if any
     QString m_target;
     QByteArray m_body;
     int m_timeoutMsecs = 20000;

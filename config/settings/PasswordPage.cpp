@@ -44,15 +44,17 @@ PasswordPage::PasswordPage(AppContext &context, QString filePath)
 {
     m_group = group(QStringLiteral("Пользователь:"));
     m_group->setObjectName(QStringLiteral("PasswordGroup"));
+    // Named after the keys of the password file, apart from Settings.ini's
+    // own "Hint" and the like.
     m_enable = new QCheckBox(QStringLiteral("Использовать пароль для входа в программу..."), m_group);
-    m_enable->setObjectName(QStringLiteral("Enable"));
+    m_enable->setObjectName(QStringLiteral("WinEnable"));
     m_stars = new QCheckBox(QStringLiteral("Прятать пароль при наборе (здесь)"), m_group);
-    m_stars->setObjectName(QStringLiteral("Stars"));
+    m_stars->setObjectName(QStringLiteral("WinStars"));
     m_starsAll = new QCheckBox(QStringLiteral("Прятать пароль при наборе (при входе в программу)"), m_group);
-    m_starsAll->setObjectName(QStringLiteral("StarsAll"));
-    m_user = field(m_group, "User", QStringLiteral("Введите сюда имя пользователя"), kFieldLength);
-    m_code = field(m_group, "Code", QStringLiteral("Введите сюда пароль"), kFieldLength);
-    m_hint = field(m_group, "Hint", QStringLiteral("Введите сюда напоминание о пароле..."));
+    m_starsAll->setObjectName(QStringLiteral("WinStarsAll"));
+    m_user = field(m_group, "WinUser", QStringLiteral("Введите сюда имя пользователя"), kFieldLength);
+    m_code = field(m_group, "WinCode", QStringLiteral("Введите сюда пароль"), kFieldLength);
+    m_hint = field(m_group, "WinHint", QStringLiteral("Введите сюда напоминание о пароле..."));
     m_showHint = new QPushButton(QStringLiteral("Подсказка"), m_group);
     m_showHint->setObjectName(QStringLiteral("ShowHint"));
     m_reset = new QPushButton(QStringLiteral("Сбросить"), m_group);

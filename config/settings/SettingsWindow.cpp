@@ -184,6 +184,7 @@ void SettingsWindow::startUp()
     m_misc->load(ini);
     m_general->load(ini);
     m_hotKeys->load(ini);
+    m_pages[Nodes::Associations]->load(ini);
     m_paragraph->load(ini);
     if (m_paragraph->useIndents()) {
         // Giving the empty editor its indents is no change of the document.

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 enum class ListKind : quint8 { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };

@@ -44,13 +44,13 @@ TEST_F(PasswordPageTest, TheGroupIsHiddenLoadsItsDefaultsAndAnEmptyPasswordWrite
 {
     ASSERT_TRUE(startProgram());
     EXPECT_FALSE(page().passwordGroup()->isVisibleTo(&page()));
-    EXPECT_EQ(control<QLineEdit>("User")->text(), u"tester"_s);
-    EXPECT_FALSE(control<QCheckBox>("Enable")->isChecked());
-    EXPECT_TRUE(control<QCheckBox>("StarsAll")->isChecked());
-    EXPECT_FALSE(control<QLineEdit>("Code")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>("WinUser")->text(), u"tester"_s);
+    EXPECT_FALSE(control<QCheckBox>("WinEnable")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("WinStarsAll")->isChecked());
+    EXPECT_FALSE(control<QLineEdit>("WinCode")->isEnabled());
 
-    control<QCheckBox>("Enable")->click();
-    EXPECT_TRUE(control<QLineEdit>("Code")->isEnabled());
+    control<QCheckBox>("WinEnable")->click();
+    EXPECT_TRUE(control<QLineEdit>("WinCode")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("PasswordAccept")->isEnabled());
     page().acceptPassword();
     EXPECT_EQ(messages(), QStringList{u"Сначала введите пароль!"_s});
@@ -58,7 +58,7 @@ TEST_F(PasswordPageTest, TheGroupIsHiddenLoadsItsDefaultsAndAnEmptyPasswordWrite
 
     page().showReminder();
     EXPECT_EQ(messages().constLast(), u"Сначала введите подсказку!"_s);
-    control<QLineEdit>("Hint")->setText(u"кот"_s);
+    control<QLineEdit>("WinHint")->setText(u"кот"_s);
     page().showReminder();
     EXPECT_EQ(messages().constLast(), u"Подсказка:              \n\nкот"_s);
 }
@@ -66,11 +66,11 @@ TEST_F(PasswordPageTest, TheGroupIsHiddenLoadsItsDefaultsAndAnEmptyPasswordWrite
 TEST_F(PasswordPageTest, AcceptWritesTheGroupToAnOwnerOnlyFileAndItLoadsBack)
 {
     ASSERT_TRUE(startProgram());
-    control<QCheckBox>("Enable")->click();
-    control<QCheckBox>("Stars")->click();
-    EXPECT_EQ(control<QLineEdit>("Code")->echoMode(), QLineEdit::Password);
-    control<QLineEdit>("Code")->setText(u"секрет"_s);
-    control<QLineEdit>("Hint")->setText(u"кот"_s);
+    control<QCheckBox>("WinEnable")->click();
+    control<QCheckBox>("WinStars")->click();
+    EXPECT_EQ(control<QLineEdit>("WinCode")->echoMode(), QLineEdit::Password);
+    control<QLineEdit>("WinCode")->setText(u"секрет"_s);
+    control<QLineEdit>("WinHint")->setText(u"кот"_s);
     page().acceptPassword();
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(control<QPushButton>("PasswordAccept")->isEnabled());
@@ -88,9 +88,9 @@ TEST_F(PasswordPageTest, AcceptWritesTheGroupToAnOwnerOnlyFileAndItLoadsBack)
 
     closeAndExit();
     ASSERT_TRUE(startProgram());
-    EXPECT_EQ(control<QLineEdit>("Code")->text(), u"секрет"_s);
-    EXPECT_TRUE(control<QCheckBox>("Enable")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("Code")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(control<QLineEdit>("WinCode")->text(), u"секрет"_s);
+    EXPECT_TRUE(control<QCheckBox>("WinEnable")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("WinCode")->echoMode(), QLineEdit::Password);
 
     // "Сбросить": the group's defaults, then an accept that only says the
     // password is missing, so the file keeps the last accepted values.
@@ -99,8 +99,8 @@ TEST_F(PasswordPageTest, AcceptWritesTheGroupToAnOwnerOnlyFileAndItLoadsBack)
     page().resetPassword();
     EXPECT_EQ(messages(),
               (QStringList{u"Вы точно хотите отменить все настройки данной группы?"_s, u"Сначала введите пароль!"_s}));
-    EXPECT_FALSE(control<QCheckBox>("Enable")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("Code")->text(), QString());
+    EXPECT_FALSE(control<QCheckBox>("WinEnable")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("WinCode")->text(), QString());
     EXPECT_FALSE(control<QPushButton>("PasswordReset")->isEnabled());
     QFile after(file());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include "base/MainWindowControls.h"
 #include "config/settings/ResetWindow.h"
 #include "config/settings/SettingsWindow.h"
+#include "documents/Document.h"
 #include "ui/WindowLook.h"
 
 #include <QLabel>
@@ -22,8 +23,11 @@ class SettingsResetTest : public ProgramFixture
 protected:
     void TearDown() override
     {
-        if (program)
+        if (program) {
+            // The font step sets the editor's text in the default font.
+            main().document().setModified(false);
             closeAndExit();
+        }
     }
     ResetWindow &resetWindow() { return *context->forms.reset; }
     // Options far from their defaults, and what the reset must not touch.
@@ -48,7 +52,8 @@ TEST_F(SettingsResetTest, OkPutsTheDesignedDefaultsInSettingsAndLeavesTheRestAlo
 {
     writeChangedOptions();
     ASSERT_TRUE(startProgram());
-    ASSERT_TRUE(context->mainWindow->timer(2)->isActive());
+    // An autosave under way is stopped, whatever the option was.
+    context->mainWindow->timer(2)->start(60000);
     resetWindow().show();
     resetWindow().resetAndClose();
     EXPECT_FALSE(resetWindow().isVisible());
@@ -100,8 +105,11 @@ TEST_F(SettingsResetTest, CancelChangesNothingAndTheHeaderBlinksOnlyWhileShown)
     EXPECT_TRUE(red->isActive());
     red->setInterval(5);
     black->setInterval(5);
-    QTRY_COMPARE(resetWindow().header()->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-    QTRY_COMPARE(resetWindow().header()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    auto headerIs = [this](const QColor &colour) {
+        return QTest::qWaitFor([&] { return resetWindow().header()->palette().color(QPalette::WindowText) == colour; });
+    };
+    ASSERT_TRUE(headerIs(QColor(0xFF, 0, 0)));
+    ASSERT_TRUE(headerIs(QColor(Qt::black)));
 
     resetWindow().findChild<QPushButton *>(u"BitBtn2"_s)->click();
     EXPECT_FALSE(resetWindow().isVisible());

@@ -64,7 +64,10 @@ protected:
     UpdateWindow &window() { return *context->forms.update; }
     QString label(const char *name) { return control<QLabel>(&window(), name)->text(); }
     QPushButton *button(const char *name) { return control<QPushButton>(&window(), name); }
-    void waitForTransfer() { QTRY_VERIFY_WITH_TIMEOUT(!window().transfer().isRunning(), 10000); }
+    void waitForTransfer()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window().transfer().isRunning(); }, 10000));
+    }
 };
 
 TEST_F(UpdateWindowTest, OpeningLogsTakesTheMainWindowsOpacityAndReadsTheStoredInformation)
@@ -178,13 +181,15 @@ TEST_F(UpdateWindowTest, DownloadStoresTheSetupProgramBesideTheExecutableOrNothi
         folder.write(u"Files/New.lxd"_s, information(u"1.9.0.0", server.base() + QLatin1String(c.file)));
         QFile::remove(folder.path(u"Lettrix_Setup(1.9.0.0).exe"_s));
         ASSERT_TRUE(startProgram());
+        window().transfer().setTimeout(2000);
         trigger("N219");
         ASSERT_TRUE(button("BitBtn2")->isEnabled());
         button("BitBtn2")->click();
         EXPECT_EQ(window().status(), u"Статус: Закачка начата..."_s);
         EXPECT_TRUE(control<QProgressBar>(&window(), "ProgressBar1")->isVisible());
         if (c.cancel) {
-            QTRY_COMPARE(server.requests().size(), 1);
+            const qsizetype asked = server.requests().size();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() > asked; }));
             button("CancelButton")->click();
         }
         waitForTransfer();
