@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     useRussianForQt(&app);
     IconTheme::useDesktopThemeOrFallback();
+    // The desktop matches the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.lettrix"));
     QApplication::setWindowIcon(programIcon());
 
     QtPlatform services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ProductInfo.h"
 #include "config/WinColor.h"
 
 #include <QString>
@@ -81,6 +82,8 @@ inline const QString ToolBarSection = QStringLiteral("Tool Bar");
 inline const QString FontSection = QStringLiteral("Font");
 inline const QString BuferSection = QStringLiteral("Bufer");
 inline const QString TraySection = QStringLiteral("Tray");
+inline const QString UpdateSection = QStringLiteral("Update");
+inline const QString WinSection = QStringLiteral("Win");
 // "Tool Bar №1" .. "Tool Bar №4", the "№" kept as it is (byte 0xB9 on disk).
 QString toolBarButtonsSection(int bar);
 
@@ -267,5 +270,23 @@ inline const Bool Tray{TraySection, QStringLiteral("Tray"), true};
 inline const Bool Left{TraySection, QStringLiteral("Left"), false};
 inline const Bool TrayClose{TraySection, QStringLiteral("TrayClose"), false};
 } // namespace Tray
+
+// [Update]: where the update check looks. Nothing writes it; a user or an
+// administrator sets it by hand to point the check at another server.
+namespace Update {
+inline const Text Server{UpdateSection, QStringLiteral("Server"), ProductInfo::site()};
+} // namespace Update
+
+// [Win] of the password file (not of Settings.ini): the start-up password
+// group, edited and stored but never asked for.
+namespace Win {
+inline const Bool Enable{WinSection, QStringLiteral("Enable"), false};
+inline const Bool Stars{WinSection, QStringLiteral("Stars"), false};
+inline const Bool StarsAll{WinSection, QStringLiteral("StarsAll"), true};
+// Defaults to the user's login name, known only at run time.
+inline const Text User{WinSection, QStringLiteral("User")};
+inline const Text Code{WinSection, QStringLiteral("Code")};
+inline const Text Hint{WinSection, QStringLiteral("Hint")};
+} // namespace Win
 
 } // namespace Keys

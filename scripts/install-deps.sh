@@ -11,8 +11,9 @@ packages=(
   # an icon theme for the menus and tool bars
   qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme
   # tests: GoogleTest and a virtual X server for the end-to-end tests; the
-  # text of a printed PDF
+  # text of a printed PDF; the validators of the desktop entries and metainfo
   libgtest-dev libgmock-dev xvfb xauth x11-utils clang-format poppler-utils
+  desktop-file-utils appstream
 )
 
 missing=()

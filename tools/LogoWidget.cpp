@@ -1,5 +1,7 @@
 #include "tools/LogoWidget.h"
 
+#include "config/ProductInfo.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +78,8 @@ void LogoWidget::paintEvent(QPaintEvent *)
     small.setPixelSize(18);
     p.setFont(small);
     p.setPen(QColor(0xE8, 0xB3, 0x3C));
-    p.drawText(QRectF(194, 150, 270, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("версия 1.8.0.105"));
+    p.drawText(QRectF(194, 150, 270, 28), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("версия ") + ProductInfo::version());
     small.setPixelSize(14);
     p.setFont(small);
     p.setPen(QColor(0xC8, 0xD2, 0xE6));

@@ -81,5 +81,14 @@ void HotKeysPage::applyAccepted()
             commands->action(CommandTable::idOf(*row))->setShortcut(ShortcutCode::toKeySequence(field(n)->code()));
     }
     // The window submenu's "Выход" shows the shortcut of the File menu's.
-    commands->action("N216")->setShortcut(commands->action("N16")->shortcut());
+    if (m_copyExitShortcut)
+        commands->action("N216")->setShortcut(commands->action("N16")->shortcut());
+}
+
+void HotKeysPage::acceptDefaults()
+{
+    resetToDefaults();
+    m_copyExitShortcut = false;
+    accept();
+    m_copyExitShortcut = true;
 }

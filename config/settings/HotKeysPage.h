@@ -16,10 +16,15 @@ public:
     explicit HotKeysPage(AppContext &context);
 
     ShortcutField *field(int number) const { return m_fields[number - 1]; }
+    // The reset's step: every field back to its default, all 107 written in
+    // one go and given to the commands; unlike "Принять" it leaves the
+    // second "Выход" its own shortcut.
+    void acceptDefaults();
 
 protected:
     void applyAccepted() override;
 
 private:
     std::array<ShortcutField *, 107> m_fields{};
+    bool m_copyExitShortcut = true;
 };

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/DesktopLinks.h"
 #include "config/IniFile.h"
+#include "config/ProductInfo.h"
 #include "config/settings/SettingsNodes.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ ProgramInfoPage::ProgramInfoPage(AppContext &context) : SettingsPage(context, Se
 
     auto *facts = new QGridLayout;
     facts->addWidget(new QLabel(QStringLiteral("Версия:"), this), 0, 0);
-    facts->addWidget(new QLabel(QStringLiteral("1.8.0.105"), this), 0, 1);
+    facts->addWidget(new QLabel(ProductInfo::version(), this), 0, 1);
     facts->addWidget(new QLabel(QStringLiteral("Дата выхода:"), this), 1, 0);
     facts->addWidget(new QLabel(QStringLiteral("1 ноября 2006 года"), this), 1, 1);
     facts->setColumnStretch(2, 1);

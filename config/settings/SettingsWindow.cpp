@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/MainWindowControls.h"
+#include "config/settings/AssociationsPage.h"
 #include "config/settings/AutotextPage.h"
 #include "config/settings/DocumentInfoPage.h"
 #include "config/settings/DocumentOptionsPage.h"
@@ -11,6 +12,7 @@
 #include "config/settings/MenuStylePage.h"
 #include "config/settings/MiscPage.h"
 #include "config/settings/ParagraphPage.h"
+#include "config/settings/PasswordPage.h"
 #include "config/settings/ProgramInfoPage.h"
 #include "config/settings/ResetWindow.h"
 #include "config/settings/SavingPage.h"
@@ -99,6 +101,7 @@ SettingsPage *SettingsWindow::createPage(int node)
     case Nodes::DocumentInfo:
         return m_documentInfo = new DocumentInfoPage(c);
     case Nodes::UserAdd:
+        return new PasswordPage(c);
     case Nodes::UserEdit:
         return new TextPage(c, node, QStringLiteral("Данная вкладка находится на стадии разработки..."));
     case Nodes::HotKeys:
@@ -115,8 +118,10 @@ SettingsPage *SettingsWindow::createPage(int node)
         return m_misc = new MiscPage(c);
     case Nodes::ProgramInfo:
         return m_programInfo = new ProgramInfoPage(c);
+    case Nodes::Associations:
+        return new AssociationsPage(c);
     default:
-        // The menu-item and association pages.
+        // Every node has its page above.
         return new TextPage(c, node, Nodes::windowCaption(node));
     }
 }
@@ -190,6 +195,7 @@ void SettingsWindow::startUp()
     m_toolBar->load(ini);
     m_toolBar->hideUpdateOutsideExpertMode(m_general->expert());
     m_menuStyle->load(ini);
+    m_pages[Nodes::Associations]->load(ini);
     m_paragraph->load(ini);
     if (m_paragraph->useIndents()) {
         // Giving the empty editor its indents is no change of the document.

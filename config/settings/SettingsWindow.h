@@ -96,6 +96,8 @@ public:
     void showPage(int node) override;
     void selectNode(int node);
     int currentNode() const;
+    // The page of a node, for the reset that drives its controls.
+    SettingsPage *page(int node) const { return node >= 0 && node < int(m_pages.size()) ? m_pages[node] : nullptr; }
     // A page's "Принять", as the reset drives it. Nothing for pages without one.
     void acceptPage(int node);
     bool acceptEnabled(int node) const;

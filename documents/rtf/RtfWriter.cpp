@@ -1,5 +1,6 @@
 #include "documents/rtf/RtfWriter.h"
 
+#include "config/ProductInfo.h"
 #include "documents/rtf/RtfCodePage.h"
 #include "documents/rtf/RtfFormat.h"
 
@@ -16,10 +17,6 @@
 #include <limits>
 #include <utility>
 #include <vector>
-
-#ifndef LETTRIX_VERSION_TEXT
-#define LETTRIX_VERSION_TEXT "1.8.0.105"
-#endif
 
 namespace {
 

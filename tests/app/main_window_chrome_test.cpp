@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <functional>
@@ -197,7 +198,11 @@ TEST_F(ChromeTest, TheThreeHintModes)
         auto *hintLine = main().findChild<QStatusBar *>(QStringLiteral("StatusBar2"));
         hintLine->clearMessage();
         // The pointer comes over the tool bar's "Обновить".
-        QWidget *button = bar(4)->widgetForAction(main().action(QStringLiteral("N163")));
+        QToolButton *button = nullptr;
+        for (QToolButton *b : bar(4)->findChildren<QToolButton *>()) {
+            if (b->defaultAction() == main().action(QStringLiteral("N163")))
+                button = b;
+        }
         ASSERT_NE(button, nullptr);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(button, &enter);

@@ -36,7 +36,7 @@ TEST(TimersBalloonTest, WithoutATrayTheBalloonIsASmallWindow)
 
     tray.showBalloon(u"Поздравляю!"_s, u"Все настройки были скинуты на начальные!"_s, 30);
     EXPECT_TRUE(balloon->isVisible());
-    QTRY_VERIFY(!balloon->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }));
 }
 
 } // namespace

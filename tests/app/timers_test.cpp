@@ -97,11 +97,12 @@ TEST_F(TimersTest, AShortPeriodSavesAgainAndAgainWithABalloonUnlessSwitchedOff)
         const QString path = saveAs(u"auto"_s);
         ASSERT_TRUE(main().timer(2)->isActive());
         editor()->insertPlainText(u" второе"_s);
-        QTRY_COMPARE(folder.read(u"auto.txt"_s), TextCodec::toCp1251(u"первое второе"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return folder.read(u"auto.txt"_s) == TextCodec::toCp1251(u"первое второе"); }));
         EXPECT_FALSE(main().document().isModified());
         EXPECT_TRUE(main().timer(3)->isActive());
         // It keeps saving, modified or not.
-        QTRY_VERIFY(setting(kForm, u"Save"_s).toInt() >= 4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return setting(kForm, u"Save"_s).toInt() >= 4; }));
         if (saveShow) {
             EXPECT_TRUE(services.tray.balloons.isEmpty());
         } else {
@@ -144,7 +145,7 @@ TEST_F(TimersTest, TheBalloonTimerHidesTheBalloonAndStops)
     EXPECT_TRUE(main().timer(3)->isActive());
     EXPECT_EQ(services.tray.hides, 0);
     main().timer(3)->setInterval(10);
-    QTRY_COMPARE(services.tray.hides, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.tray.hides == 1; }));
     EXPECT_FALSE(main().timer(3)->isActive());
 }
 
@@ -176,7 +177,7 @@ TEST_F(TimersTest, LeavingTheWindowLowersTheOpacityOnlyWithSleepOn)
         if (sleep) {
             main().timer(4)->setInterval(10);
             main().timer(4)->start();
-            QTRY_COMPARE(windowAlpha(&main()), 120);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return windowAlpha(&main()) == 120; }));
         }
         // The count runs out: the timer stops, asleep or not.
         main().timerDuties().sleepMode().fallAsleep();
@@ -224,14 +225,14 @@ TEST_F(TimersTest, TheHiddenPhraseWorksOnlyAsTheWholeText)
     QTest::keyClicks(editor(), u"Lettrix forever on"_s);
     main().everyTick();
     EXPECT_TRUE(phrase.isTyping());
-    QTRY_VERIFY(!phrase.isTyping());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !phrase.isTyping(); }));
     EXPECT_EQ(main().document().plainText(), u"The Easter Egg!!!\nIt is the big easter egg!..\nHappy day..."_s);
     EXPECT_TRUE(settings().userLineVisible());
 
     editor()->clear();
     editor()->insertPlainText(u"Lettrix forever off"_s);
     main().everyTick();
-    QTRY_VERIFY(!phrase.isTyping());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !phrase.isTyping(); }));
     EXPECT_EQ(main().document().plainText(), u"The Easter Egg is latent!"_s);
     EXPECT_EQ(editor()->textCursor().position(), 0);
     EXPECT_FALSE(settings().userLineVisible());
@@ -246,7 +247,7 @@ TEST_F(TimersTest, KeysPressedWhileThePhraseIsTypedComeAfterIt)
     typer.type(u"ab\rc"_s, [&done] { done = true; });
     QTest::keyClick(editor(), Qt::Key_X);
     QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-    QTRY_VERIFY(done);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
     EXPECT_EQ(main().document().plainText(), u"ab\ncx"_s);
     EXPECT_FALSE(typer.isTyping());
 }

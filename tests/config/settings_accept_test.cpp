@@ -118,10 +118,11 @@ void changeEverything(const std::function<QWidget *(const QString &)> &find, con
         static_cast<QLineEdit *>(find(QLatin1String(name)))->setText(value);
     };
     for (const char *name :
-         {"Expert",        "SaveShow",    "StayOnTop", "Hint",     "Info",      "VisibleFile", "VisibleEdit",
-          "VisibleFormat", "VisibleView", "Visible",   "AutoSave", "MSWord",    "Abzac",       "Perenos",
-          "ReadOnly",      "Sleep",       "Tray",      "Left",     "TrayClose", "SoundClick",  "SoundExit",
-          "Effects",       "Probel",      "Bufer",     "Bufer2",   "One",       "Play"})
+         {"Expert",        "SaveShow",    "StayOnTop",   "Hint",       "Info",      "VisibleFile", "VisibleEdit",
+          "VisibleFormat", "VisibleView", "Visible",     "AutoSave",   "MSWord",    "Abzac",       "Perenos",
+          "ReadOnly",      "Sleep",       "Tray",        "Left",       "TrayClose", "SoundClick",  "SoundExit",
+          "Effects",       "Probel",      "Bufer",       "Bufer2",     "One",       "Play",        "RegistryLxd",
+          "RegistryLxs",   "RegistryTxt", "RegistryRtf", "RegistryIni"})
         box(name);
     for (const char *name : {"Drag and Drop Finish", "HintAll", "OpenInM", "Visible3"})
         choose(name);
@@ -182,7 +183,7 @@ TEST_F(SettingsAcceptTest, EveryControlComesBackAfterARestart)
     const QMap<QString, QVariant> design = snapshot(settings());
     changeEverything([this](const QString &name) { return control<QWidget>(name); }, folder.root());
     settings().setUserLineVisible(true);
-    for (int node : {1, 3, 7, 8, 10, 18, 19, 22})
+    for (int node : {1, 3, 7, 8, 10, 18, 19, 20, 22})
         settings().acceptPage(node);
     const QMap<QString, QVariant> changed = snapshot(settings());
     exitRun();
@@ -196,7 +197,8 @@ TEST_F(SettingsAcceptTest, EveryControlComesBackAfterARestart)
         // the choices that stay off either way.
         static const QStringList untouched = {QStringLiteral("Drag and Drop Start"), QStringLiteral("HintStandart"),
                                               QStringLiteral("Visible2")};
-        if (!untouched.contains(it.key())) {
+        // The password group keeps its own file, accepted by its own button.
+        if (!untouched.contains(it.key()) && !it.key().startsWith(QLatin1String("Win"))) {
             EXPECT_NE(design.value(it.key()), it.value()) << it.key().toStdString();
         }
     }

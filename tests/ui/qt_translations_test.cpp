@@ -41,7 +41,7 @@ TEST(QtInRussian, TheFileDialogShowsRussianTypesSizesAndDates)
         auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         QAbstractItemModel *model = view->model();
-        QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }));
         for (int row = 0; row < 2; ++row) {
             const QModelIndex name = model->index(row, 0, view->rootIndex());
             const QFileInfo info(dir.filePath(name.data().toString()));
