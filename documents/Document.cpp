@@ -1,6 +1,7 @@
 #include "documents/Document.h"
 
 #include "documents/FileText.h"
+#include "documents/layout/LazyDocumentLayout.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
@@ -43,7 +44,31 @@ Document::Document(QWidget *parent)
         memo->setUndoRedoEnabled(false);
         memo->hide();
     }
+    useLazyLayout(m_richEdit->document());
     adopt(m_richEdit->document());
+    // A long paragraph has no lines in its block layout, so the editor's own
+    // repaints of the caret and the selection there cover too little: the
+    // whole visible part is painted again instead.
+    connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, &Document::repaintInLongParagraph);
+    connect(m_richEdit, &QTextEdit::selectionChanged, this, &Document::repaintInLongParagraph);
+    for (QObject *child : m_richEdit->children()) {
+        // The editor's text control asks for the caret's blinking repaints.
+        if (child->metaObject()->indexOfSignal("updateRequest(QRectF)") >= 0)
+            connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintInLongParagraph()));
+    }
+}
+
+void Document::useLazyLayout(QTextDocument *document)
+{
+    LazyDocumentLayout *layout = LazyDocumentLayout::install(document);
+    layout->setCaretSource(
+        [edit = m_richEdit, document] { return edit->document() == document ? edit->textCursor().position() : -1; });
+}
+
+void Document::repaintInLongParagraph()
+{
+    if (LazyDocumentLayout::isLongParagraph(m_richEdit->textCursor().block()))
+        m_richEdit->viewport()->update();
 }
 
 void Document::adopt(QTextDocument *document)
@@ -137,6 +162,9 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
     fill(cursor);
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
+    // Laid out only as it is shown: given before the editor first asks for
+    // the document's size.
+    useLazyLayout(doc);
     const bool wasModified = old->isModified();
     // The editor deletes its first document itself; later ones are ours.
     const bool oldIsOurs = old->parent() == m_richEdit;

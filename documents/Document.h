@@ -126,7 +126,11 @@ Q_SIGNALS:
     // The editor's text document was replaced by a load.
     void documentReplaced(QTextDocument *document);
 
+private Q_SLOTS:
+    void repaintInLongParagraph();
+
 private:
+    void useLazyLayout(QTextDocument *document);
     void loadBytes(const QByteArray &bytes, bool allowRtf);
     // Builds the new content in a fresh document, then gives it to the editor.
     void replaceContent(const std::function<void(QTextCursor &)> &fill);
