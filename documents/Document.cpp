@@ -179,7 +179,7 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
         Q_EMIT modificationChanged(false);
 }
 
-void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
+void Document::loadBytes(QByteArray bytes, bool allowRtf)
 {
     replaceContent([&](QTextCursor &cursor) {
         if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
@@ -188,10 +188,13 @@ void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
             return;
         }
         DecodedText decoded = decodePlainText(bytes);
+        // The file's bytes are not needed beside their text.
+        bytes = QByteArray();
         m_encoding = decoded.encoding;
         m_loadedFormat = FileFormat::PlainText;
+        // One insertion: the text document splits it into paragraphs itself.
         cursor.insertText(decoded.text);
-        m_pristineText = decoded.text;
+        m_pristineText = std::move(decoded.text);
     });
 }
 
@@ -200,7 +203,7 @@ FileResult Document::loadDirect(const QString &file)
     QByteArray bytes;
     FileResult result = readWholeFile(file, bytes);
     if (result.ok)
-        loadBytes(bytes, !m_plainTextMode);
+        loadBytes(std::move(bytes), !m_plainTextMode);
     return result;
 }
 
@@ -214,7 +217,7 @@ FileResult Document::loadThroughMemo(const QString &file)
     // would double the load time, so the lines go to the editor directly,
     // never read as RTF.
     if (result.ok)
-        loadBytes(bytes, false);
+        loadBytes(std::move(bytes), false);
     return result;
 }
 

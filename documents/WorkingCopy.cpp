@@ -23,10 +23,10 @@ FileResult WorkingCopy::save(Document &document)
 {
     m_document = &document;
     std::function<QByteArray()> make;
-    const std::optional<QString> &text = document.pristinePlainText();
+    std::optional<QString> text = document.takePristinePlainText();
     if (text && !document.isPlainTextMode()) {
         // The same text in a document of the same default font gives the same RTF.
-        make = [plain = *text, font = document.richEdit()->document()->defaultFont()] {
+        make = [plain = std::move(*text), font = document.richEdit()->document()->defaultFont()] {
             QTextDocument copy;
             copy.setDefaultFont(font);
             copy.setUndoRedoEnabled(false);
