@@ -2,6 +2,7 @@
 
 #include "documents/FileText.h"
 #include "documents/layout/LazyDocumentLayout.h"
+#include "documents/layout/LongParagraphKeys.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
@@ -49,6 +50,7 @@ Document::Document(QWidget *parent)
     // A long paragraph has no lines in its block layout, so the editor's own
     // repaints of the caret and the selection there cover too little: the
     // whole visible part is painted again instead.
+    new LongParagraphKeys(m_richEdit);
     connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, &Document::repaintInLongParagraph);
     connect(m_richEdit, &QTextEdit::selectionChanged, this, &Document::repaintInLongParagraph);
     for (QObject *child : m_richEdit->children()) {

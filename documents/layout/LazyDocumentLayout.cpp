@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -249,6 +250,20 @@ std::size_t LazyDocumentLayout::pieceOfPosition(const QTextBlock &block, int off
     return std::size_t(first + index);
 }
 
+double LazyDocumentLayout::gapBefore(const QTextBlock &block)
+{
+    // As Qt's own layout has it: the larger of this paragraph's top margin
+    // and the previous one's bottom margin; none above the first paragraph.
+    const double top = block.blockFormat().topMargin();
+    const QTextBlock previous = block.previous();
+    return previous.isValid() ? std::max(top, previous.blockFormat().bottomMargin()) : 0.0;
+}
+
+double LazyDocumentLayout::originY(std::size_t piece, const Piece &part) const
+{
+    return pieceTop(piece) + (part.index == 0 ? gapBefore(part.block) : 0);
+}
+
 double LazyDocumentLayout::layOutLines(QTextLayout *layout, const QTextBlock &block, bool firstPiece, bool lastPiece,
                                        bool forceWrap)
 {
@@ -275,11 +290,6 @@ double LazyDocumentLayout::layOutLines(QTextLayout *layout, const QTextBlock &bl
     layout->setTextOption(option);
 
     double y = 0;
-    if (firstPiece) {
-        const QTextBlock previous = block.previous();
-        y = previous.isValid() ? std::max(format.topMargin(), previous.blockFormat().bottomMargin())
-                               : format.topMargin();
-    }
     const double indent = blockIndent(doc, format);
     const bool leftToRight = direction != Qt::RightToLeft;
     const double left = format.leftMargin() + (leftToRight ? indent : 0);
@@ -320,17 +330,24 @@ QTextLayout *LazyDocumentLayout::ensureLaidOut(std::size_t piece, Keep keep)
         layout = part.block.layout();
         if ((m_state[piece] & HasLayout) && layout->lineCount() > 0)
             return layout;
-        height = layOutLines(layout, part.block, true, true, false);
+        height = gapBefore(part.block) + layOutLines(layout, part.block, true, true, false);
     } else {
         auto &slot = m_pieceLayouts[piece];
         if (slot && (m_state[piece] & HasLayout))
             return slot.get();
-        slot = std::make_unique<QTextLayout>(paragraphSlice(part.block, part.start, part.end),
-                                             document()->defaultFont(), paintDevice());
+        QString text;
+        {
+            // Positioning the cursor that copies the slice asks for this
+            // paragraph's bounding rectangle, which must not lay it out.
+            const QScopedValueRollback slicing(m_slicing, true);
+            text = paragraphSlice(part.block, part.start, part.end);
+        }
+        slot = std::make_unique<QTextLayout>(text, document()->defaultFont(), paintDevice());
         slot->setFormats(paragraphFormats(part.block, part.start, part.end));
         layout = slot.get();
         const int count = m_firstPiece[blockOfPiece(piece) + 1] - m_firstPiece[blockOfPiece(piece)];
-        height = layOutLines(layout, part.block, part.index == 0, part.index + 1 == count, true);
+        height = (part.index == 0 ? gapBefore(part.block) : 0) +
+                 layOutLines(layout, part.block, part.index == 0, part.index + 1 == count, true);
     }
     const double delta = height - m_heights.height(piece);
     m_heights.setHeight(piece, height);
@@ -609,7 +626,7 @@ void LazyDocumentLayout::drawPiece(QPainter *painter, const PaintContext &contex
 {
     const Piece part = pieceAt(piece);
     QTextLayout *layout = part.whole ? part.block.layout() : m_pieceLayouts[piece].get();
-    const QPointF origin(m_margin, pieceTop(piece));
+    const QPointF origin(m_margin, originY(piece, part));
     layout->setPosition(origin);
     const int blockPosition = part.block.position();
     const bool lastPiece = part.end == part.block.length() - 1;
@@ -621,7 +638,8 @@ void LazyDocumentLayout::drawPiece(QPainter *painter, const PaintContext &contex
     const QBrush background = format.background();
     if (background.style() != Qt::NoBrush) {
         const double width = std::max(layout->boundingRect().right(), m_pageWidth - 2 * m_margin);
-        painter->fillRect(QRectF(origin, QSizeF(width, m_heights.height(piece))), background);
+        const double bottom = pieceTop(piece) + m_heights.height(piece);
+        painter->fillRect(QRectF(origin, QSizeF(width, bottom - origin.y())), background);
     }
 
     QList<QTextLayout::FormatRange> selections;
@@ -759,7 +777,7 @@ int LazyDocumentLayout::hitTestImpl(const QPointF &point, Qt::HitTestAccuracy ac
     const int base = part.block.position() + part.start;
     if (layout->lineCount() == 0)
         return accuracy == Qt::ExactHit ? -1 : base;
-    const QPointF local = point - QPointF(m_margin, pieceTop(piece));
+    const QPointF local = point - QPointF(m_margin, originY(piece, part));
     QTextLine line = layout->lineAt(layout->lineCount() - 1);
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine candidate = layout->lineAt(i);
@@ -786,7 +804,7 @@ QRectF LazyDocumentLayout::caretRect(int position) const
     const Piece part = pieceAt(piece);
     const int offset = position - block.position() - part.start;
     const QTextLine line = layout->lineForTextPosition(offset);
-    const double top = pieceTop(piece);
+    const double top = originY(piece, part);
     if (!line.isValid())
         return QRectF(m_margin, top, m_cursorWidth, m_lineHeight);
     return QRectF(m_margin + line.cursorToX(offset), top + line.y(), m_cursorWidth, line.height());
@@ -803,7 +821,7 @@ QRectF LazyDocumentLayout::blockBoundingRect(const QTextBlock &block) const
         // Its block layout holds no lines: the editor places the caret at
         // this rectangle's top left, so it is the caret's place when the
         // caret is in this paragraph.
-        if (m_caret) {
+        if (m_caret && !m_slicing) {
             const int caret = m_caret();
             if (block.contains(caret)) {
                 const QRectF caretPlace = caretRect(caret);
@@ -816,7 +834,8 @@ QRectF LazyDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     }
     const std::size_t piece = std::size_t(m_firstPiece[number]);
     QTextLayout *layout = const_cast<LazyDocumentLayout *>(this)->ensureLaidOut(piece, Keep::Top);
-    const QPointF origin(m_margin, pieceTop(piece));
+    const QPointF origin(m_margin, originY(piece, pieceAt(piece)));
     layout->setPosition(origin);
-    return QRectF(origin, QSizeF(std::max(layout->boundingRect().width(), 0.0), m_heights.height(piece)));
+    const QRectF lines = layout->boundingRect();
+    return QRectF(origin, QSizeF(lines.width(), lines.height()));
 }

@@ -106,6 +106,9 @@ private:
     void drawListMarker(QPainter *painter, const PaintContext &context, const QTextBlock &block, QTextLayout *layout,
                         const QPointF &origin, const QTextCharFormat *selectionFormat) const;
     double pieceTop(std::size_t piece) const { return m_margin + m_heights.top(piece); }
+    // Where a piece's lines start: below the space between paragraphs.
+    double originY(std::size_t piece, const Piece &part) const;
+    static double gapBefore(const QTextBlock &block);
     void reportSizeLater();
     void reportSizeNow();
     int hitTestImpl(const QPointF &point, Qt::HitTestAccuracy accuracy);
@@ -121,6 +124,7 @@ private:
     int m_longParagraphs = 0;
     int m_layoutCount = 0;
     bool m_dirty = true;
+    bool m_slicing = false;
     double m_margin = 0;
     double m_pageWidth = 0;
     bool m_wrap = true;

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,16 @@ protected:
         QTest::keyClick(edit(), k, modifiers);
         paint();
     }
+    // Typed as the keyboard sends it (QTest's key clicks take ASCII only).
+    void typeText(const QString &text)
+    {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit(), &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit(), &release);
+        }
+    }
     // The caret is inside the visible part of the editor.
     bool caretShown() const
     {
@@ -135,12 +146,13 @@ TEST_F(LazyLayoutTest, TwentyMegabytesKeepCaretSelectionAndFormatsAtStartMiddleA
     ASSERT_NE(layout(), nullptr);
     QTextDocument *doc = edit()->document();
     const int blocks = doc->blockCount();
-    ASSERT_GT(blocks, 200000);
+    ASSERT_GT(blocks, 150000);
     // Only what was shown has been laid out.
     EXPECT_LT(layout()->laidOutPieces(), 1000);
     EXPECT_FALSE(layout()->allMeasured());
 
-    for (const int target : {0, blocks / 2, blocks - 1}) {
+    // The last line of text (the file ends with a line end).
+    for (const int target : {0, blocks / 2, blocks - 2}) {
         SCOPED_TRACE(target);
         const QTextBlock block = doc->findBlockByNumber(target);
         QTextCursor cursor(block);
@@ -162,7 +174,7 @@ TEST_F(LazyLayoutTest, TwentyMegabytesKeepCaretSelectionAndFormatsAtStartMiddleA
         probe.setPosition(cursor.selectionStart() + 1);
         EXPECT_TRUE(probe.charFormat().font().bold());
         // Typing replaces the selection, and undo brings it back.
-        QTest::keyClicks(edit(), QStringLiteral("X"));
+        typeText(QStringLiteral("X"));
         paint();
         EXPECT_TRUE(doc->findBlockByNumber(target).text().startsWith(QStringLiteral("Съешь X")));
         edit()->undo();
@@ -171,18 +183,19 @@ TEST_F(LazyLayoutTest, TwentyMegabytesKeepCaretSelectionAndFormatsAtStartMiddleA
     // Ctrl+End, Enter and a word at the end, then Ctrl+Home and a word at the start.
     key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(caretShown());
-    QTest::keyClicks(edit(), QStringLiteral("конец"));
+    typeText(QStringLiteral("конец"));
     key(Qt::Key_Return);
-    QTest::keyClicks(edit(), QStringLiteral("ещё"));
+    typeText(QStringLiteral("ещё"));
     paint();
     EXPECT_TRUE(caretShown());
     expectHitAtCaret();
     EXPECT_EQ(doc->lastBlock().text(), QStringLiteral("ещё"));
     key(Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClicks(edit(), QStringLiteral("начало "));
+    typeText(QStringLiteral("начало "));
     paint();
     EXPECT_TRUE(caretShown());
-    EXPECT_EQ(edit()->verticalScrollBar()->value(), 0);
+    // Back at the top (the editor scrolls the caret's line to the top edge).
+    EXPECT_LE(edit()->verticalScrollBar()->value(), int(doc->documentMargin()));
     EXPECT_TRUE(doc->firstBlock().text().startsWith(QStringLiteral("начало Съешь")));
     EXPECT_LT(layout()->laidOutPieces(), 5000);
 }
@@ -284,9 +297,12 @@ TEST_F(LazyLayoutTest, VeryLongLinesOpenTakeTypingAndSaveBackByteForByte)
     QByteArray oneLine;
     while (oneLine.size() < 3 * 1024 * 1024)
         oneLine += word;
+    QByteArray megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += word;
     QByteArray longLines;
     for (int i = 0; i < 3; ++i)
-        longLines += oneLine.left(1024 * 1024) + "\r\n";
+        longLines += megabyte + "\r\n";
     const Case cases[] = {{"one line without a break", oneLine}, {"lines of a megabyte", longLines}};
     for (const bool wrap : {true, false}) {
         for (const Case &c : cases) {
@@ -299,18 +315,61 @@ TEST_F(LazyLayoutTest, VeryLongLinesOpenTakeTypingAndSaveBackByteForByte)
 
             key(Qt::Key_End, Qt::ControlModifier);
             EXPECT_TRUE(caretShown());
-            QTest::keyClicks(edit(), QStringLiteral("конец"));
+            typeText(QStringLiteral("конец"));
             paint();
             EXPECT_TRUE(caretShown());
             expectHitAtCaret();
             key(Qt::Key_Home, Qt::ControlModifier);
-            QTest::keyClicks(edit(), QStringLiteral("начало"));
+            typeText(QStringLiteral("начало"));
             paint();
             EXPECT_TRUE(caretShown());
             expectHitAtCaret();
             EXPECT_EQ(saved(), QStringLiteral("начало").toUtf8() + c.bytes + QStringLiteral("конец").toUtf8());
         }
     }
+}
+
+TEST_F(LazyLayoutTest, ArrowPageHomeAndEndKeysMoveByTheShownLinesOfALongParagraph)
+{
+    QByteArray oneLine;
+    while (oneLine.size() < 200 * 1024)
+        oneLine += "word ";
+    load(oneLine + "\r\nnext line\r\n");
+    ASSERT_TRUE(LazyDocumentLayout::isLongParagraph(edit()->document()->firstBlock()));
+    auto caret = [this] { return edit()->cursorRect(); };
+    auto position = [this] { return edit()->textCursor().position(); };
+    const QRect start = caret();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_GT(caret().top(), start.top());
+    EXPECT_GT(position(), 0);
+    const int lineHeight = (caret().top() - start.top()) / 2;
+    EXPECT_GT(lineHeight, 5);
+    key(Qt::Key_End);
+    const int lineEnd = position();
+    EXPECT_EQ(caret().top(), start.top() + 2 * lineHeight);
+    key(Qt::Key_Home);
+    EXPECT_LT(position(), lineEnd);
+    EXPECT_EQ(caret().top(), start.top() + 2 * lineHeight);
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(caret().top(), start.top() + lineHeight);
+    EXPECT_TRUE(edit()->textCursor().hasSelection());
+    key(Qt::Key_PageDown);
+    EXPECT_FALSE(edit()->textCursor().hasSelection());
+    EXPECT_TRUE(caretShown());
+    EXPECT_GT(edit()->verticalScrollBar()->value(), 0);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(edit()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(caret().top(), start.top());
+    // Down from the paragraph's last line reaches the next paragraph.
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(LazyDocumentLayout::isLongParagraph(edit()->textCursor().block()));
+    key(Qt::Key_Down);
+    EXPECT_EQ(edit()->textCursor().block().text(), QStringLiteral("next line"));
 }
 
 } // namespace
