@@ -281,7 +281,10 @@ std::function<QByteArray()> Document::rtfKeepingTheWindowAnswering()
         if (done && version == m_contentVersion) {
             QByteArray body;
             QByteArray head = writer.finishInParts(body);
-            return [head, body] { return head + body; };
+            return [head, body = std::move(body)]() mutable {
+                body.prepend(head);
+                return std::move(body);
+            };
         }
     }
 }

@@ -172,9 +172,11 @@ bool Writer::writeBlocks(int count)
 QByteArray Writer::finish()
 {
     QByteArray body;
-    QByteArray head = finishInParts(body);
-    head += body;
-    return head;
+    const QByteArray head = finishInParts(body);
+    // The body is the bulk: the small head goes in front of it, within the
+    // body's spare room when it has some, rather than copying the body.
+    body.prepend(head);
+    return body;
 }
 
 QByteArray Writer::finishInParts(QByteArray &body)
