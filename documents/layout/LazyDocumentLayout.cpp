@@ -421,9 +421,43 @@ void LazyDocumentLayout::dropFarLayouts(std::size_t firstKept, std::size_t lastK
     }
 }
 
+bool LazyDocumentLayout::canLayOut(const QTextDocument *document)
+{
+    if (!document->rootFrame()->childFrames().isEmpty())
+        return false;
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::none_of(formats.begin(), formats.end(), [](const QTextFormat &f) { return f.isImageFormat(); });
+}
+
+bool LazyDocumentLayout::mayHoldObjects(int from, int charsAdded) const
+{
+    const QTextDocument *doc = document();
+    if (!doc->rootFrame()->childFrames().isEmpty())
+        return true;
+    // Pictures stand in the text as object replacement characters.
+    constexpr int kLooked = 1 << 20;
+    if (charsAdded > kLooked)
+        return true;
+    for (int i = 0; i < charsAdded; ++i) {
+        if (doc->characterAt(from + i) == QChar::ObjectReplacementCharacter)
+            return true;
+    }
+    return false;
+}
+
 void LazyDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     QTextDocument *doc = document();
+    if (charsAdded > 0 && !(from == 0 && charsRemoved == 0 && charsAdded == doc->characterCount()) &&
+        mayHoldObjects(from, charsAdded) && !canLayOut(doc)) {
+        // Tables and pictures (pasted from a web page, say) are left to Qt's
+        // own layout, which draws them; it replaces this one once the edit is
+        // over.
+        QTimer::singleShot(0, doc, [doc] {
+            if (qobject_cast<LazyDocumentLayout *>(doc->documentLayout()) && !canLayOut(doc))
+                doc->setDocumentLayout(nullptr);
+        });
+    }
     if (m_dirty) {
         Q_EMIT update(QRectF(0, 0, kEverything, kEverything));
         reportSizeLater();

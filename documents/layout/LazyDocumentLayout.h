@@ -58,6 +58,9 @@ public:
     // paragraph, which then answers with the caret's line.
     void setCaretSource(std::function<int()> caret) { m_caret = std::move(caret); }
     static bool isLongParagraph(const QTextBlock &block);
+    // False for a document with tables or pictures, which this layout does
+    // not draw: such a document gets Qt's own layout back.
+    static bool canLayOut(const QTextDocument *document);
     // The rectangle of the caret at `position`, laying out its line if needed.
     QRectF caretRect(int position) const;
 
@@ -86,6 +89,7 @@ private:
     };
 
     void sync() const;
+    bool mayHoldObjects(int from, int charsAdded) const;
     void rebuild();
     void invalidateAll();
     int pieceCountFor(int textLength) const;

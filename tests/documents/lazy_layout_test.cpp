@@ -329,6 +329,26 @@ TEST_F(LazyLayoutTest, VeryLongLinesOpenTakeTypingAndSaveBackByteForByte)
     }
 }
 
+TEST_F(LazyLayoutTest, TablesAndPicturesGetQtsOwnLayoutBack)
+{
+    const QString pasted[] = {
+        QStringLiteral("<table border=1><tr><td>ячейка</td><td>вторая</td></tr></table>"),
+        QStringLiteral("<p>картинка <img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"
+                       "DUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==\"></p>"),
+    };
+    for (const QString &html : pasted) {
+        SCOPED_TRACE(html.toStdString());
+        load("plain text\r\n");
+        edit()->insertPlainText(QStringLiteral("typed"));
+        paint();
+        ASSERT_NE(layout(), nullptr);
+        edit()->insertHtml(html);
+        paint();
+        EXPECT_EQ(layout(), nullptr);
+        EXPECT_FALSE(edit()->document()->documentLayout()->documentSize().isEmpty());
+    }
+}
+
 TEST_F(LazyLayoutTest, ArrowPageHomeAndEndKeysMoveByTheShownLinesOfALongParagraph)
 {
     QByteArray oneLine;
