@@ -4,9 +4,17 @@
 // painted, and the same for a 30 MB text without a line break and for a text
 // of 10 MB lines. Each step is timed up to a synchronous repaint of the
 // editor's viewport. Targets: a jump or a drag repainted within 100 ms, a
-// keystroke within 16 ms. bench/run_layout_bench.sh builds and runs it.
+// keystroke within 16 ms. The keystroke at the end of the 20 MB text is also
+// timed in the real main window, with every feature that follows the editor.
+// bench/run_layout_bench.sh builds and runs it.
 
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "base/AppContext.h"
 #include "documents/Document.h"
+#include "documents/DocumentCommands.h"
+#include "support/TempProgramFolder.h"
+#include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -142,8 +150,41 @@ void keystrokeAtStart(benchmark::State &state, Kind kind)
     }
 }
 
+void keystrokeAtEndInMainWindow(benchmark::State &state)
+{
+    const TempProgramFolder folder;
+    const QString root = folder.root();
+    qputenv("LETTRIX_LOCK_DIR", QFile::encodeName(root));
+    const QString path = root + QStringLiteral("large.txt");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text(Kind::Lines));
+    file.close();
+    QtPlatform services;
+    AppContext context(root, services.platform(), {});
+    Program program(context);
+    if (!program.start()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    MainWindow &window = *program.forms().main;
+    window.commands().openFromCommandLine(path, true);
+    window.commands().waitForWorkingCopy();
+    QTextEdit *edit = window.document().richEdit();
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(edit, Qt::Key_A);
+        QApplication::processEvents();
+        edit->viewport()->repaint();
+    }
+    window.document().setModified(false);
+    program.shutdown();
+}
+
 } // namespace
 
+BENCHMARK(keystrokeAtEndInMainWindow)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK_CAPTURE(openLarge, lines20MB, Kind::Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(jumpToEndAndBack, lines20MB, Kind::Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(dragScrollBar, lines20MB, Kind::Lines)->Unit(benchmark::kMillisecond)->Iterations(50);
