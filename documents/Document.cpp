@@ -47,10 +47,10 @@ Document::Document(QWidget *parent)
     }
     useLazyLayout(m_richEdit->document());
     adopt(m_richEdit->document());
+    new LongParagraphKeys(m_richEdit);
     // A long paragraph has no lines in its block layout, so the editor's own
     // repaints of the caret and the selection there cover too little: the
     // whole visible part is painted again instead.
-    new LongParagraphKeys(m_richEdit);
     connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, &Document::repaintInLongParagraph);
     connect(m_richEdit, &QTextEdit::selectionChanged, this, &Document::repaintInLongParagraph);
     for (QObject *child : m_richEdit->children()) {
