@@ -329,6 +329,22 @@ TEST_F(LazyLayoutTest, VeryLongLinesOpenTakeTypingAndSaveBackByteForByte)
     }
 }
 
+TEST_F(LazyLayoutTest, ThirtyMegabytesInOneLineAndTenMegabyteLinesSaveBackByteForByte)
+{
+    // Windows-1251: "Съешь ещё " and a no-break space.
+    const QByteArray words("\xD1\xFA\xE5\xF8\xFC \xE5\xF9\xB8\xA0");
+    QByteArray tenMegabytes;
+    tenMegabytes.reserve(10 * 1024 * 1024 + words.size());
+    while (tenMegabytes.size() < 10 * 1024 * 1024)
+        tenMegabytes += words;
+    const QByteArray cases[] = {tenMegabytes.repeated(3), (tenMegabytes + "\r\n").repeated(3)};
+    for (const QByteArray &bytes : cases) {
+        load(bytes);
+        EXPECT_TRUE(LazyDocumentLayout::isLongParagraph(edit()->document()->firstBlock()));
+        EXPECT_EQ(saved(), bytes);
+    }
+}
+
 TEST_F(LazyLayoutTest, TablesAndPicturesGetQtsOwnLayoutBack)
 {
     const QString pasted[] = {
