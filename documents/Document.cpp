@@ -1,6 +1,8 @@
 #include "documents/Document.h"
 
 #include "documents/FileText.h"
+#include "documents/layout/LazyDocumentLayout.h"
+#include "documents/layout/LongParagraphKeys.h"
 #include "documents/rtf/RtfReader.h"
 #include "documents/rtf/RtfWriter.h"
 
@@ -43,7 +45,32 @@ Document::Document(QWidget *parent)
         memo->setUndoRedoEnabled(false);
         memo->hide();
     }
+    useLazyLayout(m_richEdit->document());
     adopt(m_richEdit->document());
+    new LongParagraphKeys(m_richEdit);
+    // A long paragraph has no lines in its block layout, so the editor's own
+    // repaints of the caret and the selection there cover too little: the
+    // whole visible part is painted again instead.
+    connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, &Document::repaintInLongParagraph);
+    connect(m_richEdit, &QTextEdit::selectionChanged, this, &Document::repaintInLongParagraph);
+    for (QObject *child : m_richEdit->children()) {
+        // The editor's text control asks for the caret's blinking repaints.
+        if (child->metaObject()->indexOfSignal("updateRequest(QRectF)") >= 0)
+            connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintInLongParagraph()));
+    }
+}
+
+void Document::useLazyLayout(QTextDocument *document)
+{
+    LazyDocumentLayout *layout = LazyDocumentLayout::install(document);
+    layout->setCaretSource(
+        [edit = m_richEdit, document] { return edit->document() == document ? edit->textCursor().position() : -1; });
+}
+
+void Document::repaintInLongParagraph()
+{
+    if (LazyDocumentLayout::isLongParagraph(m_richEdit->textCursor().block()))
+        m_richEdit->viewport()->update();
 }
 
 void Document::adopt(QTextDocument *document)
@@ -137,6 +164,9 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
     fill(cursor);
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
+    // Laid out only as it is shown: given before the editor first asks for
+    // the document's size.
+    useLazyLayout(doc);
     const bool wasModified = old->isModified();
     // The editor deletes its first document itself; later ones are ours.
     const bool oldIsOurs = old->parent() == m_richEdit;
@@ -151,7 +181,7 @@ void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
         Q_EMIT modificationChanged(false);
 }
 
-void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
+void Document::loadBytes(QByteArray bytes, bool allowRtf)
 {
     replaceContent([&](QTextCursor &cursor) {
         if (allowRtf && isRtf(bytes) && readRtf(bytes, cursor)) {
@@ -160,10 +190,13 @@ void Document::loadBytes(const QByteArray &bytes, bool allowRtf)
             return;
         }
         DecodedText decoded = decodePlainText(bytes);
+        // The file's bytes are not needed beside their text.
+        bytes = QByteArray();
         m_encoding = decoded.encoding;
         m_loadedFormat = FileFormat::PlainText;
+        // One insertion: the text document splits it into paragraphs itself.
         cursor.insertText(decoded.text);
-        m_pristineText = decoded.text;
+        m_pristineText = std::move(decoded.text);
     });
 }
 
@@ -172,7 +205,7 @@ FileResult Document::loadDirect(const QString &file)
     QByteArray bytes;
     FileResult result = readWholeFile(file, bytes);
     if (result.ok)
-        loadBytes(bytes, !m_plainTextMode);
+        loadBytes(std::move(bytes), !m_plainTextMode);
     return result;
 }
 
@@ -186,7 +219,7 @@ FileResult Document::loadThroughMemo(const QString &file)
     // would double the load time, so the lines go to the editor directly,
     // never read as RTF.
     if (result.ok)
-        loadBytes(bytes, false);
+        loadBytes(std::move(bytes), false);
     return result;
 }
 
@@ -248,7 +281,10 @@ std::function<QByteArray()> Document::rtfKeepingTheWindowAnswering()
         if (done && version == m_contentVersion) {
             QByteArray body;
             QByteArray head = writer.finishInParts(body);
-            return [head, body] { return head + body; };
+            return [head, body = std::move(body)]() mutable {
+                body.prepend(head);
+                return std::move(body);
+            };
         }
     }
 }

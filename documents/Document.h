@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPlainTextEdit;
 class QTextCursor;
@@ -106,7 +107,9 @@ public:
     QByteArray editorContent() const;
     // The text of a plain-text file as it was loaded, while nothing changed
     // it since: the editor's content can then be rebuilt from it elsewhere.
-    const std::optional<QString> &pristinePlainText() const { return m_pristineText; }
+    // Handed over once, so that no second copy of a large text stays alive
+    // beside the editor's own.
+    std::optional<QString> takePristinePlainText() { return std::exchange(m_pristineText, std::nullopt); }
 
     // Every line followed by CR LF, as the editor operations define it.
     QString plainTextWithCrLf() const;
@@ -126,8 +129,12 @@ Q_SIGNALS:
     // The editor's text document was replaced by a load.
     void documentReplaced(QTextDocument *document);
 
+private Q_SLOTS:
+    void repaintInLongParagraph();
+
 private:
-    void loadBytes(const QByteArray &bytes, bool allowRtf);
+    void useLazyLayout(QTextDocument *document);
+    void loadBytes(QByteArray bytes, bool allowRtf);
     // Builds the new content in a fresh document, then gives it to the editor.
     void replaceContent(const std::function<void(QTextCursor &)> &fill);
     void adopt(QTextDocument *document);

@@ -5,7 +5,6 @@
 #include "ui/Dialogs.h"
 
 #include <QFutureWatcher>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -23,15 +22,12 @@ FileResult WorkingCopy::save(Document &document)
 {
     m_document = &document;
     std::function<QByteArray()> make;
-    const std::optional<QString> &text = document.pristinePlainText();
+    std::optional<QString> text = document.takePristinePlainText();
     if (text && !document.isPlainTextMode()) {
-        // The same text in a document of the same default font gives the same RTF.
-        make = [plain = *text, font = document.richEdit()->document()->defaultFont()] {
-            QTextDocument copy;
-            copy.setDefaultFont(font);
-            copy.setUndoRedoEnabled(false);
-            QTextCursor(&copy).insertText(plain);
-            return writeRtf(copy);
+        // The RTF a document of the same default font holding the same text
+        // would give, made without building that document.
+        make = [plain = std::move(*text), font = document.richEdit()->document()->defaultFont()] {
+            return writePlainTextRtf(plain, font);
         };
     } else {
         // Written while the window keeps answering; the caller learns the result.

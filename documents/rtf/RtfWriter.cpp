@@ -82,6 +82,10 @@ bool continuesWord(char16_t c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
 }
 
+// The run properties of plain text's one character format, kept apart from
+// a document's format indexes.
+constexpr int kPlainFormatIndex = -1;
+
 int toTwips(qreal pixels)
 {
     return std::clamp(qRound(pixels * RtfTwipsPerPixel), -31680, 31680);
@@ -92,6 +96,9 @@ class Writer
 public:
     Writer(const QTextDocument &doc, bool terminateLast);
     QByteArray write();
+    // The paragraphs a new text document of this default font would hold
+    // after inserting `text`, instead of the document's.
+    void plainText(QStringView text);
     // Up to `count` more paragraphs; true once every paragraph is written.
     bool writeBlocks(int count);
     // The header and the paragraphs written so far: the whole file.
@@ -101,6 +108,11 @@ public:
 
 private:
     void paragraph(const QTextBlock &block, bool last);
+    // `\pard` and the paragraph's properties when they differ from the
+    // previous paragraph's; the list marker of a list item.
+    void paragraphStart(const QTextBlockFormat &bf, const QTextList *list, const QTextBlock &block);
+    void paragraphEnd(bool last);
+    void plainParagraph(QStringView line, bool last);
     void listMarker(const QTextBlock &block, const QTextList *list, ListKind kind, bool withPn);
     void applyProps(const RunProps &p);
     const RunProps &propsFor(const QTextFormat &format, int formatIndex);
@@ -169,9 +181,11 @@ bool Writer::writeBlocks(int count)
 QByteArray Writer::finish()
 {
     QByteArray body;
-    QByteArray head = finishInParts(body);
-    head += body;
-    return head;
+    const QByteArray head = finishInParts(body);
+    // The body is the bulk: the small head goes in front of it, within the
+    // body's spare room when it has some, rather than copying the body.
+    body.prepend(head);
+    return body;
 }
 
 QByteArray Writer::finishInParts(QByteArray &body)
@@ -214,8 +228,57 @@ QByteArray Writer::finishInParts(QByteArray &body)
 
 void Writer::paragraph(const QTextBlock &block, bool last)
 {
-    const QTextBlockFormat bf = block.blockFormat();
-    const QTextList *list = block.textList();
+    paragraphStart(block.blockFormat(), block.textList(), block);
+    bool empty = true;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const RunProps &props = propsFor(fragment.charFormat(), fragment.charFormatIndex());
+        applyProps(props);
+        text(fragment.text(), *m_fonts[size_t(props.font)].codePage);
+        empty = false;
+    }
+    if (empty)
+        applyProps(propsFor(block.charFormat(), block.charFormatIndex()));
+    paragraphEnd(last);
+}
+
+void Writer::plainParagraph(QStringView line, bool last)
+{
+    // A paragraph as a new text document holds a line of plain text: the
+    // default block format and one run of the default character format.
+    paragraphStart(QTextBlockFormat(), nullptr, QTextBlock());
+    const RunProps &props = propsFor(QTextCharFormat(), kPlainFormatIndex);
+    applyProps(props);
+    if (!line.isEmpty())
+        text(line, *m_fonts[size_t(props.font)].codePage);
+    paragraphEnd(last);
+}
+
+void Writer::plainText(QStringView text)
+{
+    m_out.reserve(text.size() * 2 + 256);
+    // Split where QTextCursor::insertText starts a new paragraph.
+    qsizetype start = 0;
+    for (qsizetype i = 0;; ++i) {
+        const bool end = i == text.size();
+        if (!end) {
+            const char16_t c = text[i].unicode();
+            if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xFDD0) && c != QChar(0xFDD1))
+                continue;
+        }
+        plainParagraph(text.mid(start, i - start), end);
+        if (end)
+            return;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+void Writer::paragraphStart(const QTextBlockFormat &bf, const QTextList *list, const QTextBlock &block)
+{
     ParaProps para;
     const Qt::Alignment h = bf.alignment() & Qt::AlignHorizontal_Mask;
     para.align = (h & Qt::AlignJustify) ? 3 : (h & Qt::AlignHCenter) ? 1 : (h & Qt::AlignRight) ? 2 : 0;
@@ -243,19 +306,10 @@ void Writer::paragraph(const QTextBlock &block, bool last)
         if (para.align)
             word(kAlign[para.align]);
     }
+}
 
-    bool empty = true;
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (!fragment.isValid())
-            continue;
-        const RunProps &props = propsFor(fragment.charFormat(), fragment.charFormatIndex());
-        applyProps(props);
-        text(fragment.text(), *m_fonts[size_t(props.font)].codePage);
-        empty = false;
-    }
-    if (empty)
-        applyProps(propsFor(block.charFormat(), block.charFormatIndex()));
+void Writer::paragraphEnd(bool last)
+{
     if (!last || m_terminateLast) {
         word("par");
         m_out += "\r\n";
@@ -533,6 +587,16 @@ void Writer::closeGroup()
 QByteArray writeRtf(const QTextDocument &doc)
 {
     return Writer(doc, true).write();
+}
+
+QByteArray writePlainTextRtf(QStringView text, const QFont &font)
+{
+    // The empty document only gives the writer its default font.
+    QTextDocument fontOnly;
+    fontOnly.setDefaultFont(font);
+    Writer writer(fontOnly, true);
+    writer.plainText(text);
+    return writer.finish();
 }
 
 QByteArray writeRtfSelection(const QTextCursor &cursor)

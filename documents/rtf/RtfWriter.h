@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringView>
 
 #include <memory>
 
+class QFont;
 class QTextCursor;
 class QTextDocument;
 
@@ -12,6 +14,10 @@ class QTextDocument;
 // Windows-1251 as \'hh and anything else as \uN. Every paragraph, the last
 // included, ends with \par.
 QByteArray writeRtf(const QTextDocument &doc);
+
+// Exactly what writeRtf gives for a new text document of default font `font`
+// after the plain `text` was inserted into it, without building the document.
+QByteArray writePlainTextRtf(QStringView text, const QFont &font);
 
 // The cursor's selection alone, for the clipboard. A selection that ends with
 // a paragraph break keeps it: readRtf of the result inserts the break again.

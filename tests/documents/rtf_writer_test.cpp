@@ -336,3 +336,31 @@ TEST(RtfWriterTest, SelectionPastesBackAsItWasCopied)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("abc"),
+        QStringLiteral("Привет\nмир\n"),
+        QStringLiteral("\n\n\nпустые строки\n\n"),
+        QStringLiteral("a\r\nb\rc"),
+        QStringLiteral("в одном абзаце\u2028вторая строка\u2029новый абзац"),
+        QStringLiteral("\uFDD0рамки\uFDD1 {скобки} \\ слеш\tтаб\u00a0нбсп \u0098 \U0001F600 €"),
+    };
+    QFont other(QStringLiteral("DejaVu Serif"));
+    other.setPointSizeF(13.5);
+    for (const QFont &font : {QFont(), other}) {
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            QTextDocument doc;
+            doc.setDefaultFont(font);
+            QTextCursor(&doc).insertText(text);
+            EXPECT_EQ(writePlainTextRtf(text, font), writeRtf(doc));
+        }
+    }
+}
+
+} // namespace
