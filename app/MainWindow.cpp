@@ -185,6 +185,7 @@ bool MainWindow::startUp()
         if (first.isEmpty())
             ini.write(Keys::Form::First, RegionalFormats::dateAndTime(m_context.clock()));
         readMainWindowSettings(ini, m_settings);
+        m_registry->showToolBarEntriesAsStored(ini);
         m_recent.read(ini);
         trayOnly = ini.read(Keys::Tray::Visible3);
     }
@@ -467,6 +468,8 @@ void MainWindow::setExpertMode(bool on)
 {
     if (QAction *update = action(QStringLiteral("N219")))
         update->setVisible(on);
+    // Its tool-bar button, the last of the fourth bar, goes with it.
+    m_registry->setToolBarEntryShown(4, 27, on);
 }
 
 void MainWindow::setTrayPlace(int place)

@@ -3,6 +3,7 @@
 #include "base/CommandBuilder.h"
 #include "base/CommandLayout.h"
 #include "base/CommandTable.h"
+#include "config/IniFile.h"
 
 #include <QActionGroup>
 #include <QIcon>
@@ -106,6 +107,14 @@ QAction *CommandRegistry::toolBarEntry(int bar, int k) const
 void CommandRegistry::setToolBarEntryShown(int bar, int k, bool shown)
 {
     CommandBuilder::setEntryShown(toolBarEntry(bar, k), shown);
+}
+
+void CommandRegistry::showToolBarEntriesAsStored(const IniFile &ini)
+{
+    for (int bar = 1; bar <= 4; ++bar) {
+        for (int k = 1; QAction *entry = toolBarEntry(bar, k); ++k)
+            CommandBuilder::setEntryShown(entry, ini.read(Keys::toolBarButton(bar, k)));
+    }
 }
 
 bool CommandRegistry::toolBarEntryShown(int bar, int k) const

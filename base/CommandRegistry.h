@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class IniFile;
 class QMenu;
 class QWidget;
 
@@ -68,6 +69,9 @@ public:
     QAction *toolBarEntry(int bar, int k) const;
     void setToolBarEntryShown(int bar, int k, bool shown);
     bool toolBarEntryShown(int bar, int k) const;
+    // Each tool-bar entry shown or hidden as [Tool Bar №N] ButtonK says,
+    // its design visibility where nothing is stored (the start-up's reading).
+    void showToolBarEntriesAsStored(const IniFile &ini);
 
 private:
     QAction *markBound(const char *id);

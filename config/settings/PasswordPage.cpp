@@ -127,9 +127,8 @@ void PasswordPage::enableGroupButtons()
 
 void PasswordPage::showReminder()
 {
-    // The line breaks of the message are the desktop's, not carriage returns.
     const QString text = m_hint->text().isEmpty() ? QStringLiteral("Сначала введите подсказку!")
-                                                  : QStringLiteral("Подсказка:              \n\n") + m_hint->text();
+                                                  : QStringLiteral("Подсказка:              \r\r") + m_hint->text();
     m_context.platform.dialogs.message(MessageKind::Information, text, MessageButtons::Ok);
 }
 

@@ -230,6 +230,19 @@ TEST_F(ToolBarPageTest, LoadingTicksTheStoredEntries)
     closeAndExit();
 }
 
+TEST_F(ToolBarPageTest, TheBarsStartWithTheStoredEntriesAndTheDesignOnesElsewhere)
+{
+    writeSetting(QStringLiteral("Tool Bar №1"), QStringLiteral("Button1"), QStringLiteral("0"));
+    writeSetting(QStringLiteral("Tool Bar №3"), QStringLiteral("Button15"), QStringLiteral("0"));
+    ASSERT_TRUE(startProgram());
+    EXPECT_FALSE(commands().toolBarEntryShown(1, 1));
+    EXPECT_TRUE(commands().toolBarEntryShown(1, 2));
+    EXPECT_FALSE(commands().toolBarEntryShown(3, 15));
+    EXPECT_TRUE(commands().toolBarEntryShown(3, 14));
+    EXPECT_FALSE(commands().toolBarEntryShown(4, 27)); // the update button's design
+    closeAndExit();
+}
+
 TEST_F(ToolBarPageTest, ATickedUpdateButtonIsHiddenOutsideExpertModeAtStart)
 {
     writeSetting(QStringLiteral("Tool Bar №4"), QStringLiteral("Button27"), QStringLiteral("1"));

@@ -60,7 +60,7 @@ TEST_F(PasswordPageTest, TheGroupIsHiddenLoadsItsDefaultsAndAnEmptyPasswordWrite
     EXPECT_EQ(messages().constLast(), u"Сначала введите подсказку!"_s);
     control<QLineEdit>("WinHint")->setText(u"кот"_s);
     page().showReminder();
-    EXPECT_EQ(messages().constLast(), u"Подсказка:              \n\nкот"_s);
+    EXPECT_EQ(messages().constLast(), u"Подсказка:              \r\rкот"_s);
 }
 
 TEST_F(PasswordPageTest, AcceptWritesTheGroupToAnOwnerOnlyFileAndItLoadsBack)
