@@ -1,12 +1,14 @@
 #include "app/ProductLinks.h"
 
+#include "config/ProductInfo.h"
+
 #include <QStringList>
 
 namespace ProductLinks {
 
 QUrl siteUrl()
 {
-    return QUrl(QStringLiteral("https://lettrix.example.org/"));
+    return QUrl(ProductInfo::site());
 }
 
 QString contactAddress()
@@ -16,14 +18,14 @@ QString contactAddress()
 
 QString letterSubject()
 {
-    return QStringLiteral("Lettrix 1.8.0.105");
+    return QStringLiteral("Lettrix ") + ProductInfo::version();
 }
 
 QString letterBody()
 {
     const QStringList lines = {
         QStringLiteral("Программа: Lettrix"),
-        QStringLiteral("Версия: 1.8.0.105"),
+        QStringLiteral("Версия: ") + ProductInfo::version(),
         QStringLiteral("Дата:"),
         QStringLiteral("Имя:"),
         QStringLiteral("Фамилия:"),

@@ -4,6 +4,7 @@
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
 #include "base/LiveOptions.h"
+#include "config/ProductInfo.h"
 #include "config/settings/SettingsRules.h"
 
 #include <QCursor>
@@ -27,7 +28,7 @@ TrayControl::TrayControl(QWidget &window, AppContext &context, CommandRegistry &
 {
     setObjectName(QStringLiteral("CoolTrayIcon1"));
     TrayService &tray = context.platform.tray;
-    tray.setToolTip(QStringLiteral("Lettrix v1.8.0.105"));
+    tray.setToolTip(QStringLiteral("Lettrix v") + ProductInfo::version());
     tray.setMenu(registry.menu(QLatin1String(CommandLayout::TrayMenu)));
     tray.setClickHandler([this](TrayService::Click c) { click(c); });
 

@@ -20,7 +20,7 @@ inline QString version()
 // The product's site; the update check's default server is the same host.
 inline QString site()
 {
-    return QStringLiteral("http://lettrix.example.org");
+    return QStringLiteral("https://lettrix.example.org/");
 }
 
 } // namespace ProductInfo
