@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FontDialogState.h"
 #include "base/Forms.h"
 #include "config/ProgramFolder.h"
 #include "config/SettingsFile.h"
@@ -42,4 +43,5 @@ struct AppContext
     LiveOptions *options = nullptr;
     // The actions of every command, owned by the main window.
     CommandRegistry *commands = nullptr;
+    FontDialogState fontDialog;
 };
