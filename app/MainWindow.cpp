@@ -464,7 +464,7 @@ ExitState MainWindow::collectExitState() const
     // A background chosen in this run; an unchanged one keeps its stored
     // value, which may name a system colour.
     const QPalette palette = m_document->richEdit()->palette();
-    if (palette.color(QPalette::Base) != WinColor::toQColor(f.colorBg, palette))
+    if (palette.color(QPalette::Base) != WinColor::toQColor(f.colorBg, QApplication::palette()))
         f.colorBg = WinColor::fromRgb(palette.color(QPalette::Base));
 
     state.recent = m_recent;

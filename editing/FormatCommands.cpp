@@ -46,14 +46,18 @@ void FormatCommands::merge(const QTextCharFormat &format)
         showState();
         return;
     }
-    QTextCursor cursor = m_editor.textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::WordUnderCursor);
-    cursor.beginEditBlock();
-    cursor.mergeCharFormat(format);
-    cursor.endEditBlock();
+    QTextCursor caret = m_editor.textCursor();
+    // One undo step for the document, whichever cursors edit it meanwhile.
+    caret.beginEditBlock();
+    QTextCursor target = caret;
+    if (!target.hasSelection())
+        target.select(QTextCursor::WordUnderCursor);
+    target.mergeCharFormat(format);
     // The text typed next at the caret takes it as well.
-    m_editor.mergeCurrentCharFormat(format);
+    if (!caret.hasSelection())
+        caret.mergeCharFormat(format);
+    caret.endEditBlock();
+    m_editor.setTextCursor(caret);
     showState();
 }
 

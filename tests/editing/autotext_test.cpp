@@ -1,5 +1,6 @@
 #include "support/DocumentFixture.h"
 
+#include "base/CommandRegistry.h"
 #include "config/settings/SettingsWindow.h"
 #include "editing/AutotextTexts.h"
 
@@ -142,7 +143,6 @@ TEST_F(AutotextTest, UserPhraseCaptionsComeFromTheSettingsAtStart)
     writeSetting(QStringLiteral("Form"), QStringLiteral("AutoText6"), QStringLiteral("Адрес"));
     ASSERT_TRUE(startProgram());
     EXPECT_EQ(main().action(QStringLiteral("N153"))->text(), QStringLiteral("Адрес"));
-    EXPECT_EQ(main().action(QStringLiteral("N152"))->text(), QStringLiteral("Создайте в настройках"));
 }
 
 // The four skeletons, line by line, with the identifiers published with

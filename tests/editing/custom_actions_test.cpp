@@ -8,6 +8,10 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr const char *kItems[] = {"N166", "N167", "N168", "N169", "N170"};
@@ -27,20 +31,20 @@ TEST(CustomActionDispatch, EachCaptionRunsItsCommandFromAnyItem)
     int item = 0;
     for (const CustomActionTable::Row &row : CustomActionTable::Rows) {
         const QString caption = QString::fromUtf16(row.caption);
-        QList<std::unique_ptr<QSignalSpy>> spies;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const CustomActionTable::Row &other : CustomActionTable::Rows)
             spies.push_back(
                 std::make_unique<QSignalSpy>(registry.action(QLatin1String(other.commandId)), &QAction::triggered));
         const char *id = kItems[item++ % 5];
         registry.action(QLatin1String(id))->setText(caption);
         registry.action(QLatin1String(id))->trigger();
-        for (qsizetype k = 0; k < spies.size(); ++k) {
+        for (size_t k = 0; k < spies.size(); ++k) {
             const bool isTarget = std::strcmp(CustomActionTable::Rows[k].commandId, row.commandId) == 0;
             EXPECT_EQ(spies[k]->count(), isTarget ? 1 : 0) << caption.toStdString() << " ran " << k;
         }
     }
 
-    QList<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const CustomActionTable::Row &other : CustomActionTable::Rows)
         spies.push_back(
             std::make_unique<QSignalSpy>(registry.action(QLatin1String(other.commandId)), &QAction::triggered));

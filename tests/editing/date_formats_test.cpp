@@ -112,6 +112,7 @@ TEST_F(DateFormatsTest, SpaceBeforeIsStoredAtOnceAndSharedWithTheSettingsWindow)
 
     // Stored by this window, the value holds after a restart.
     spaceBefore()->setChecked(false);
+    doc().setModified(false);
     closeAndExit();
     ASSERT_TRUE(startProgram());
     EXPECT_FALSE(spaceBefore()->isChecked());

@@ -2,8 +2,10 @@
 
 #include "app/MainWindowTimers.h"
 #include "app/StatusPanels.h"
+#include "config/settings/SettingsWindow.h"
 #include "editing/TypingKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -57,9 +59,9 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
         QApplication::sendEvent(doc().richEdit(), &event);
     }
-    template <typename Control> Control *setting(const char *name)
+    template <typename Control> Control *settingsControl(const char *name)
     {
-        return context->forms.settings->findChild<Control *>(QLatin1String(name));
+        return context->forms.settings->template findChild<Control *>(QLatin1String(name));
     }
 };
 
@@ -85,8 +87,8 @@ TEST_F(TypingKeysTest, TheTypingSoundPlaysOncePerPressOfADesignedKey)
     press(Qt::Key_unknown, QStringLiteral("я"));
     EXPECT_TRUE(services.sound.played.isEmpty()); // off by default
 
-    setting<QCheckBox>("SoundClick")->setChecked(true);
-    const QString click = setting<QLineEdit>("SoundClickFile")->text();
+    settingsControl<QCheckBox>("SoundClick")->setChecked(true);
+    const QString click = settingsControl<QLineEdit>("SoundClickFile")->text();
     ASSERT_TRUE(QFileInfo::exists(click));
     press(Qt::Key_unknown, QStringLiteral("я"));
     EXPECT_EQ(services.sound.played, QStringList{click});
@@ -100,7 +102,7 @@ TEST_F(TypingKeysTest, TheTypingSoundPlaysOncePerPressOfADesignedKey)
     EXPECT_EQ(services.sound.played.size(), 2);
 
     // A missing file is silence, not an error.
-    setting<QLineEdit>("SoundClickFile")->setText(folder.path(QStringLiteral("Sound/нет.wav")));
+    settingsControl<QLineEdit>("SoundClickFile")->setText(folder.path(QStringLiteral("Sound/нет.wav")));
     press(Qt::Key_unknown, QStringLiteral("я"));
     EXPECT_EQ(services.sound.played.size(), 2);
     EXPECT_TRUE(services.dialogs.messages.isEmpty());
