@@ -52,6 +52,15 @@ qsizetype previousIn(const QString &line, const FindOptions &options, qsizetype 
     return -1;
 }
 
+// The whole line is one run of one character format.
+bool hasOneFormat(const QTextBlock &block)
+{
+    QTextBlock::iterator it = block.begin();
+    if (!it.atEnd())
+        ++it;
+    return it.atEnd();
+}
+
 QTextCursor selected(QTextDocument *document, int start, int length)
 {
     QTextCursor cursor(document);
@@ -117,13 +126,26 @@ int replaceAll(QTextDocument *document, const FindOptions &options)
         matches.clear();
         for (qsizetype at = nextIn(line, options, 0); at >= 0; at = nextIn(line, options, at + length))
             matches.push_back(at);
+        count += int(matches.size());
+        if (matches.empty())
+            continue;
+        if (hasOneFormat(block)) {
+            // The line is written anew in one edit: half the document's work
+            // of replacing each occurrence on its own, and nothing to lose.
+            QString changed = line;
+            for (auto it = matches.rbegin(); it != matches.rend(); ++it)
+                changed.replace(*it, length, options.replacement);
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + int(line.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(changed);
+            continue;
+        }
         // From the line's end back, so the earlier positions stay valid.
         for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
             cursor.setPosition(block.position() + int(*it));
             cursor.setPosition(block.position() + int(*it + length), QTextCursor::KeepAnchor);
             cursor.insertText(options.replacement);
         }
-        count += int(matches.size());
     }
     cursor.endEditBlock();
     return count;

@@ -68,6 +68,29 @@ TEST(TextSearch, ReplaceAllWithATextHoldingTheSearchedOneIsOneUndoStep)
     EXPECT_EQ(TextSearch::replaceAll(&document, o), 0);
 }
 
+// A line of mixed formatting keeps each run's format; only the replaced
+// text takes the format of the occurrence it replaces.
+TEST(TextSearch, ReplaceAllKeepsTheFormattingAroundEachOccurrence)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("кот "), bold);
+    cursor.insertText(QStringLiteral("и кот"), QTextCharFormat());
+    FindOptions o = options(QStringLiteral("кот"));
+    o.replacement = QStringLiteral("котик");
+    EXPECT_EQ(TextSearch::replaceAll(&document, o), 2);
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("котик и котик"));
+    auto boldAt = [&document](int position) {
+        QTextCursor at(&document);
+        at.setPosition(position + 1);
+        return at.charFormat().fontWeight() == QFont::Bold;
+    };
+    EXPECT_TRUE(boldAt(0) && boldAt(4) && boldAt(5));
+    EXPECT_FALSE(boldAt(6) || boldAt(8) || boldAt(12));
+}
+
 class SearchTest : public DocumentFixture
 {
 protected:
