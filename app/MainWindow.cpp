@@ -21,8 +21,12 @@
 #include "documents/commands/FileExtraCommands.h"
 #include "documents/commands/LogEditorWindow.h"
 #include "documents/commands/RecentFilesMenu.h"
+#include "editing/AutotextCommands.h"
 #include "editing/ClipboardCommands.h"
+#include "editing/CustomActions.h"
 #include "editing/EditorCommands.h"
+#include "editing/FormatCommands.h"
+#include "editing/SearchCommands.h"
 #include "editing/TextTransformCommands.h"
 #include "ui/PopUpHints.h"
 #include "ui/RegionalFormats.h"
@@ -114,6 +118,10 @@ void MainWindow::createMenus()
     EditorCommands::bind(r, *m_document->richEdit());
     new ClipboardCommands(r, *m_document, m_context.platform.dialogs);
     new TextTransformCommands(r, *m_document, *m_commands, m_context.log, m_context.platform.dialogs);
+    new AutotextCommands(r, *m_document, *m_commands, m_context);
+    new FormatCommands(r, *m_document->richEdit(), m_context);
+    new SearchCommands(r, *m_document->richEdit(), m_context.platform.dialogs);
+    new CustomActions(r, m_context);
 
     r.bindToggled("N159", [this](bool on) { m_document->setPlainTextMode(on); });
     r.bindToggled("N160", [this](bool on) { m_document->setPlainTextMode(!on); });
@@ -425,6 +433,15 @@ ExitState MainWindow::collectExitState() const
     }
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         f.color = WinColor::fromRgb(format.foreground().color());
+    f.bold = checked("N116");
+    f.italic = checked("N117");
+    f.underline = checked("N119");
+    f.strikeOut = checked("N118");
+    // A background chosen in this run; an unchanged one keeps its stored
+    // value, which may name a system colour.
+    const QPalette palette = m_document->richEdit()->palette();
+    if (palette.color(QPalette::Base) != WinColor::toQColor(f.colorBg, QApplication::palette()))
+        f.colorBg = WinColor::fromRgb(palette.color(QPalette::Base));
 
     state.settings.toolBars = findChild<BandBar *>()->layout();
     state.recent = m_recent;

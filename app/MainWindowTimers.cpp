@@ -13,6 +13,7 @@
 #include "base/LiveOptions.h"
 #include "documents/Document.h"
 #include "documents/DocumentCommands.h"
+#include "editing/TypingKeys.h"
 
 #include <QMainWindow>
 #include <QStatusBar>
@@ -32,6 +33,8 @@ MainWindowTimers::MainWindowTimers(QMainWindow *window, Document &document, Docu
     QTextEdit *editor = document.richEdit();
     m_panels = std::make_unique<StatusPanels>(window->statusBar());
     m_insertKey = new InsertKey(editor);
+    new TypingReaction(editor, context,
+                       [this](const QString &key) { m_panels->setText(StatusPanels::LastKeyPanel, key); });
     m_locks = new LockStates(context.platform.keyboard, this);
     m_sleep = new SleepMode(window, editor, m_timers[3], [this] { return sleepOptions(); });
     m_autoCopy = new SelectionAutoCopy(editor, context.platform.clipboard);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FontDialogState.h"
 #include "base/Forms.h"
 #include "base/MenuStyles.h"
 #include "config/ProgramFolder.h"
@@ -48,4 +49,5 @@ struct AppContext
     MenuStyles menuStyles;
     // The style editor, while it exists.
     StyleEditorControls *styleEditor = nullptr;
+    FontDialogState fontDialog;
 };

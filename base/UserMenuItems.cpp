@@ -2,6 +2,7 @@
 
 #include "base/CommandLayout.h"
 #include "base/CommandRegistry.h"
+#include "base/CustomActionTable.h"
 
 #include <QMenu>
 
@@ -28,15 +29,25 @@ QAction *separatorBefore(CommandRegistry &registry)
 
 } // namespace
 
+const char *id(int slot)
+{
+    return slot >= 1 && slot <= Count ? kItems[slot - 1] : nullptr;
+}
+
 QAction *item(CommandRegistry &registry, int slot)
 {
-    return slot >= 1 && slot <= Count ? registry.action(QLatin1String(kItems[slot - 1])) : nullptr;
+    const char *itemId = id(slot);
+    return itemId ? registry.action(QLatin1String(itemId)) : nullptr;
 }
 
 void setCaption(CommandRegistry &registry, int slot, const QString &caption)
 {
-    if (QAction *a = item(registry, slot))
-        a->setText(caption);
+    QAction *a = item(registry, slot);
+    if (!a)
+        return;
+    a->setText(caption);
+    if (const char *command = CustomActionTable::commandFor(caption))
+        a->setStatusTip(registry.action(QLatin1String(command))->statusTip());
 }
 
 QString caption(CommandRegistry &registry, int slot)

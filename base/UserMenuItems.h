@@ -14,8 +14,11 @@ namespace UserMenuItems {
 
 constexpr int Count = 5;
 
-// The item of slot 1..5 (`N166`..`N170`).
+// The command id of slot 1..5 (`N166`..`N170`), and its item.
+const char *id(int slot);
 QAction *item(CommandRegistry &registry, int slot);
+// A caption that names one of the sixteen actions also gives the item that
+// command's hint, for the hint line.
 void setCaption(CommandRegistry &registry, int slot, const QString &caption);
 QString caption(CommandRegistry &registry, int slot);
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -39,6 +40,18 @@ struct FileDialogResult
 
 enum class PrintDialogKind { Print, PageSetup };
 
+// What the find and replace dialogs ask for.
+struct FindOptions
+{
+    QString text;
+    QString replacement;
+    bool down = true;
+    bool wholeWord = false;
+    bool matchCase = false;
+};
+enum class FindAction { FindNext, Replace, ReplaceAll };
+using FindHandler = std::function<void(FindAction, const FindOptions &)>;
+
 // Every modal question, notice and dialog of the program goes through here,
 // so that tests answer from a script instead of blocking on a window.
 class Dialogs
@@ -56,6 +69,9 @@ public:
     virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     virtual bool setUpPrinter(QPrinter &printer, PrintDialogKind kind) = 0;
+    // The find dialog, or with `replace` the replace dialog: it stays open
+    // beside the window and hands each button pressed to `handler`.
+    virtual void showFind(bool replace, const FindOptions &initial, FindHandler handler) = 0;
     // Shows one of the program's own windows modally; returns its result code.
     virtual int execModal(QDialog &dialog) = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include "ui/FileDialogLook.h"
+#include "ui/FindReplaceDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -177,4 +178,14 @@ bool QtDialogs::setUpPrinter(QPrinter &printer, PrintDialogKind kind)
 int QtDialogs::execModal(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::showFind(bool replace, const FindOptions &initial, FindHandler handler)
+{
+    if (!m_find)
+        m_find = std::make_unique<FindReplaceDialog>();
+    m_find->start(replace, initial, std::move(handler));
 }

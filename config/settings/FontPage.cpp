@@ -61,8 +61,9 @@ void clearColour(const QTextCursor &selection)
 
 } // namespace
 
-FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::ViewFont), m_dialogFont(designFont())
+FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::ViewFont)
 {
+    m_context.fontDialog.font = designFont();
     auto *layout = new QVBoxLayout(this);
     QGroupBox *kind = group(QStringLiteral("Вид шрифта:"));
     auto *kindLayout = new QVBoxLayout(kind);
@@ -70,7 +71,7 @@ FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
     m_sample->setObjectName(QStringLiteral("FontSample"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumHeight(60);
-    m_sample->setFont(m_dialogFont);
+    m_sample->setFont(m_context.fontDialog.font);
     kindLayout->addWidget(m_sample);
     auto *buttons = new QHBoxLayout;
     QPushButton *change =
@@ -96,51 +97,51 @@ FontPage::FontPage(AppContext &context) : SettingsPage(context, SettingsNodes::V
 
 void FontPage::chooseFont()
 {
-    if (const std::optional<QFont> font = m_context.platform.dialogs.chooseFont(m_dialogFont)) {
-        m_dialogFont = *font;
+    if (const std::optional<QFont> font = m_context.platform.dialogs.chooseFont(m_context.fontDialog.font)) {
+        m_context.fontDialog.font = *font;
         showSample();
     }
 }
 
 void FontPage::chooseColor()
 {
-    const QColor initial = m_dialogColor.value_or(palette().color(QPalette::WindowText));
+    const QColor initial = m_context.fontDialog.colour.value_or(palette().color(QPalette::WindowText));
     if (const std::optional<QColor> colour = m_context.platform.dialogs.chooseColor(initial)) {
-        m_dialogColor = *colour;
+        m_context.fontDialog.colour = *colour;
         showSample();
     }
 }
 
 void FontPage::showSample()
 {
-    m_sample->setFont(m_dialogFont);
+    m_sample->setFont(m_context.fontDialog.font);
     QPalette look = palette();
-    if (m_dialogColor)
-        look.setColor(QPalette::WindowText, *m_dialogColor);
+    if (m_context.fontDialog.colour)
+        look.setColor(QPalette::WindowText, *m_context.fontDialog.colour);
     m_sample->setPalette(look);
 }
 
 void FontPage::applyFont()
 {
     QTextCharFormat format;
-    format.setFontFamilies({m_dialogFont.family()});
-    if (m_dialogFont.pointSizeF() > 0)
-        format.setFontPointSize(m_dialogFont.pointSizeF());
-    format.setFontWeight(m_dialogFont.weight());
-    format.setFontItalic(m_dialogFont.italic());
-    format.setFontUnderline(m_dialogFont.underline());
-    format.setFontStrikeOut(m_dialogFont.strikeOut());
-    if (m_dialogColor)
-        format.setForeground(*m_dialogColor);
-    applyToSelection(format, false, !m_dialogColor);
+    format.setFontFamilies({m_context.fontDialog.font.family()});
+    if (m_context.fontDialog.font.pointSizeF() > 0)
+        format.setFontPointSize(m_context.fontDialog.font.pointSizeF());
+    format.setFontWeight(m_context.fontDialog.font.weight());
+    format.setFontItalic(m_context.fontDialog.font.italic());
+    format.setFontUnderline(m_context.fontDialog.font.underline());
+    format.setFontStrikeOut(m_context.fontDialog.font.strikeOut());
+    if (m_context.fontDialog.colour)
+        format.setForeground(*m_context.fontDialog.colour);
+    applyToSelection(format, false, !m_context.fontDialog.colour);
 }
 
 void FontPage::resetFont()
 {
-    m_dialogFont = designFont();
-    m_dialogColor.reset();
+    m_context.fontDialog.font = designFont();
+    m_context.fontDialog.colour.reset();
     QTextCharFormat format;
-    format.setFont(m_dialogFont);
+    format.setFont(m_context.fontDialog.font);
     // No foreground: the text takes the window-text colour of the palette.
     applyToSelection(format, true);
     showSample();

@@ -33,6 +33,4 @@ private:
     void showSample();
 
     QLabel *m_sample;
-    QFont m_dialogFont;
-    std::optional<QColor> m_dialogColor; // none: the window-text colour
 };

@@ -334,11 +334,11 @@ TEST_F(BuiltCommandsTest, ACommandWithoutAHandlerIsDisabled)
         EXPECT_EQ(r.action(QLatin1String(row.id))->isEnabled(), menu || r.isBound(QLatin1String(row.id))) << row.id;
     }
     // The commands that work today stay working.
-    for (const char *id :
-         {"N6",   "N7",   "N8",   "N9",   "N16",  "N216", "N50",  "N159", "N160", "N20",  "N19",  "N226", "N51",
-          "N229", "N231", "N232", "N233", "N234", "N48",  "N188", "N173", "N182", "N184", "N225", "N12",  "N143"})
+    for (const char *id : {"N6",   "N7",   "N8",   "N9",   "N16",  "N216", "N50",  "N159", "N160", "N20",  "N19",
+                           "N226", "N51",  "N229", "N231", "N232", "N233", "N234", "N48",  "N188", "N173", "N182",
+                           "N184", "N225", "N12",  "N143", "N116", "N166", "N61",  "N107", "HTML2"})
         EXPECT_TRUE(r.action(QLatin1String(id))->isEnabled()) << id;
-    for (const char *id : {"N116", "N187", "N219", "N166", "HtmlEdit"})
+    for (const char *id : {"N187", "N219", "HtmlEdit"})
         EXPECT_FALSE(r.action(QLatin1String(id))->isEnabled()) << id;
     // A window created after the main window binds its commands late.
     r.bind("HtmlEdit", [] {});

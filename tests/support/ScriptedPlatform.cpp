@@ -61,3 +61,9 @@ int ScriptedDialogs::execModal(QDialog &dialog)
     modalWindows << dialog.objectName();
     return modalResults.isEmpty() ? int(QDialog::Rejected) : modalResults.takeFirst();
 }
+
+void ScriptedDialogs::showFind(bool replace, const FindOptions &initial, FindHandler handler)
+{
+    findDialogs.append({replace, initial});
+    findHandler = std::move(handler);
+}

@@ -42,6 +42,12 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial) override;
     bool setUpPrinter(QPrinter &printer, PrintDialogKind kind) override;
     int execModal(QDialog &dialog) override;
+    void showFind(bool replace, const FindOptions &initial, FindHandler handler) override;
+
+    // The find or replace dialog shown last (replace, what it was filled
+    // with), and its buttons: a test presses them through findHandler.
+    QList<std::pair<bool, FindOptions>> findDialogs;
+    FindHandler findHandler;
 
     std::optional<QFont> fontAnswer;
     std::optional<QColor> colorAnswer;
