@@ -80,6 +80,7 @@ public:
     std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
     bool setUpPrinter(QPrinter &, PrintDialogKind) override { return false; }
     int execModal(QDialog &) override { return 0; }
+    void showFind(bool, const FindOptions &, FindHandler) override {}
 };
 
 void BM_ConvertDocument(benchmark::State &state, const Case &c)
