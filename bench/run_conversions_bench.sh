@@ -9,10 +9,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
-bash scripts/install-deps.sh >/dev/null
-if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
-    if [ "$(id -u)" -eq 0 ]; then apt-get install -y libbenchmark-dev; else sudo apt-get install -y libbenchmark-dev; fi
-fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIX_BUILD_BENCH=ON -DLETTRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target conversions_bench | grep -E "error|FAILED" || true
+bash bench/build-target.sh "$build" conversions_bench
 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$build/bench/conversions_bench"

@@ -9,9 +9,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 shift || true
 
-bash scripts/install-deps.sh >/dev/null
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIX_BUILD_BENCH=ON -DLETTRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target layout_bench >/dev/null
+bash bench/build-target.sh "$build" layout_bench
 timer=()
 [[ -x /usr/bin/time ]] && timer=(/usr/bin/time -f "peak memory of the whole run: %M KB")
 QT_QPA_PLATFORM=offscreen "${timer[@]}" "$build/bench/layout_bench" "$@"

@@ -7,7 +7,5 @@ cd "$(dirname "$0")/.."
 megabytes=${1:-50}
 build=${2:-build-bench}
 
-bash scripts/install-deps.sh >/dev/null
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIX_BUILD_BENCH=ON -DLETTRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target log_editor_bench >/dev/null
+bash bench/build-target.sh "$build" log_editor_bench
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$build/bench/log_editor_bench" "$megabytes"

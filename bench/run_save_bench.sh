@@ -9,7 +9,5 @@ plain=${1:-20}
 formatted=${2:-8}
 build=${3:-build-bench}
 
-bash scripts/install-deps.sh >/dev/null
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIX_BUILD_BENCH=ON -DLETTRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target save_bench >/dev/null
+bash bench/build-target.sh "$build" save_bench
 QT_QPA_PLATFORM=offscreen "$build/bench/save_bench" "$plain" "$formatted"
