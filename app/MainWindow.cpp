@@ -412,6 +412,8 @@ ExitState MainWindow::collectExitState() const
     auto checked = [this](const char *name) { return action(QLatin1String(name))->isChecked(); };
     v.plainTextTrue = checked("N159");
     v.plainTextFalse = checked("N160");
+    state.gradient = m_context.menuStyles.current().gradient;
+    state.flatMenu = m_context.menuStyles.current().flatMenu;
     v.readOnly = checked("N50");
     v.perenos = checked("N20");
     v.hint = checked("N19");

@@ -73,7 +73,10 @@ TEST_F(MenuStylePageTest, ApplyRememberAndTheFlagBoxes)
     button("StyleRemember")->click();
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Menu")), QStringLiteral("2"));
     EXPECT_FALSE(button("StyleRemember")->isEnabled());
+    // The exit writes the renderer's flags as they are then.
     closeAndExit();
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Gradient")), QStringLiteral("1"));
+    EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("FlatMenu")), QStringLiteral("1"));
 }
 
 TEST_F(MenuStylePageTest, AStyleLackingAColourLeavesThatColourAndRefreshReachesShownWindows)
