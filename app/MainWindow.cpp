@@ -242,6 +242,7 @@ void MainWindow::applySettings()
     move(m_settings.geometry.left, m_settings.geometry.top);
     applyShortcuts();
     UserMenuItems::apply(*m_registry, m_settings.play, m_settings.playCaptions);
+    AutotextCommands::setUserCaptions(*m_registry, m_settings.autoTextCaptions);
     setExpertMode(m_settings.expert);
     resize(m_settings.geometry.width, m_settings.geometry.height);
     applyFont();

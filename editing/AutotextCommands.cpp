@@ -30,11 +30,6 @@ AutotextCommands::AutotextCommands(CommandRegistry &registry, Document &document
     registry.bind("N129", this, [this] { insert(m_context.platform.system.userName()); });
     registry.bind("OC1", this, [this] { insert(AutotextTexts::osVersionText(m_context.platform.system.osVersion())); });
 
-    {
-        const IniFile ini = m_context.settings.open();
-        for (int k = 0; k < 6; ++k)
-            registry.action(QLatin1String(kUserItems[k]))->setText(ini.read(Keys::Form::autoText(k + 1)));
-    }
     for (int k = 0; k < 6; ++k) {
         registry.bind(kUserItems[k], this, [this, k] {
             if (LiveOptions *settings = m_context.options)
@@ -53,6 +48,12 @@ AutotextCommands::AutotextCommands(CommandRegistry &registry, Document &document
 void AutotextCommands::insert(const QString &text)
 {
     insertAtCaret(*m_document.richEdit(), text);
+}
+
+void AutotextCommands::setUserCaptions(CommandRegistry &registry, std::span<const QString> captions)
+{
+    for (std::size_t k = 0; k < std::size(kUserItems) && k < captions.size(); ++k)
+        registry.action(QLatin1String(kUserItems[k]))->setText(captions[k]);
 }
 
 void AutotextCommands::refreshUserCaptions()

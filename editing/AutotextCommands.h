@@ -3,6 +3,9 @@
 #include "editing/AutotextTexts.h"
 
 #include <QObject>
+#include <QString>
+
+#include <span>
 
 class CommandRegistry;
 class Document;
@@ -21,6 +24,9 @@ public:
     // The document becomes a new, unnamed one holding the skeleton's lines,
     // after the save question when it was modified.
     void buildTemplate(AutotextTexts::Template kind);
+    // The six user phrases' captions as the start-up read them ([Form]
+    // AutoText1..6), before the settings window exists to name them.
+    static void setUserCaptions(CommandRegistry &registry, std::span<const QString> captions);
 
 private:
     void insert(const QString &text);

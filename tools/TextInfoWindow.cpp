@@ -39,25 +39,13 @@ TextInfoWindow::TextInfoWindow(AppContext &context, const Design &design)
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     connect(addItem(menu, "SaveItem", QStringLiteral("Сохранить"), design.saveHint), &QAction::triggered, this,
             &TextInfoWindow::save);
-    connect(
-        addItem(menu, "CopyItem", QStringLiteral("Копировать"), QStringLiteral("Копировать выделенный участок текста")),
-        &QAction::triggered, this, [this] {
-            const QString selected = m_text->textCursor().selection().toPlainText();
-            if (!selected.isEmpty())
-                m_context.platform.clipboard.setText(selected);
-        });
-    connect(addItem(menu, "CopyAllItem", QStringLiteral("Копировать всё"), QStringLiteral("Скопировать весь текст")),
-            &QAction::triggered, this, [this] {
-                m_text->selectAll();
-                m_context.platform.clipboard.setText(m_text->toPlainText());
-            });
+    addCopyItems(menu, m_text, QStringLiteral("Копировать выделенный участок текста"),
+                 QStringLiteral("Скопировать весь текст"));
     menu->addSeparator();
     connect(
         addItem(menu, "ReturnItem", QStringLiteral("Вернуться"), QStringLiteral("Вернуться к главному окну программы")),
         &QAction::triggered, this, &QWidget::close);
-    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_text, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint &at) { menu->popup(m_text->viewport()->mapToGlobal(at)); });
+    openOnRightClick(menu, m_text);
 }
 
 void TextInfoWindow::showEvent(QShowEvent *event)

@@ -1,12 +1,17 @@
 #include "tools/ToolWindow.h"
 
+#include "base/AppContext.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 void ToolWindow::reject()
 {
@@ -57,4 +62,25 @@ QAction *ToolWindow::addItem(QMenu *menu, const char *objectName, const QString 
     item->setStatusTip(hint);
     item->setToolTip(hint);
     return item;
+}
+
+void ToolWindow::addCopyItems(QMenu *menu, QPlainTextEdit *text, const QString &copyHint, const QString &copyAllHint)
+{
+    connect(addItem(menu, "CopyItem", QStringLiteral("Копировать"), copyHint), &QAction::triggered, this, [this, text] {
+        const QString selected = text->textCursor().selection().toPlainText();
+        if (!selected.isEmpty())
+            m_context.platform.clipboard.setText(selected);
+    });
+    connect(addItem(menu, "CopyAllItem", QStringLiteral("Копировать всё"), copyAllHint), &QAction::triggered, this,
+            [this, text] {
+                text->selectAll();
+                m_context.platform.clipboard.setText(text->toPlainText());
+            });
+}
+
+void ToolWindow::openOnRightClick(QMenu *menu, QPlainTextEdit *text)
+{
+    text->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(text, &QWidget::customContextMenuRequested, menu,
+                     [menu, text](const QPoint &at) { menu->popup(text->viewport()->mapToGlobal(at)); });
 }

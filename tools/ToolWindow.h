@@ -5,6 +5,7 @@
 class QAbstractButton;
 class QAction;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 
 // A tool window: Escape closes it the way its "Вернуться" does, with every
@@ -28,6 +29,11 @@ protected:
     QPushButton *addButton(const QString &caption, const QString &hint, const char *objectName);
     // A context-menu item with its hint.
     static QAction *addItem(QMenu *menu, const char *objectName, const QString &caption, const QString &hint);
+    // "Копировать" (the selection, when there is one) and "Копировать всё"
+    // (selects the whole text and copies it) of a text area.
+    void addCopyItems(QMenu *menu, QPlainTextEdit *text, const QString &copyHint, const QString &copyAllHint);
+    // `menu` opens on a right click in `text`.
+    static void openOnRightClick(QMenu *menu, QPlainTextEdit *text);
 
 private:
     bool m_closing = false;

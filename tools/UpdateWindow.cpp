@@ -122,27 +122,15 @@ UpdateWindow::UpdateWindow(AppContext &context)
     connect(addItem(menu, "SaveItem", QStringLiteral("Сохранить"), QStringLiteral("Сохранить нововведения в файл")),
             &QAction::triggered, this, &UpdateWindow::saveNews);
     menu->addSeparator();
-    connect(addItem(menu, "CopyItem", QStringLiteral("Копировать"),
-                    QStringLiteral("Копировать выделенный фрагмент текста")),
-            &QAction::triggered, this, [this] {
-                const QString selected = m_news->textCursor().selection().toPlainText();
-                if (!selected.isEmpty())
-                    m_context.platform.clipboard.setText(selected);
-            });
-    connect(addItem(menu, "CopyAllItem", QStringLiteral("Копировать всё"), QStringLiteral("Копировать весь текст")),
-            &QAction::triggered, this, [this] {
-                m_news->selectAll();
-                m_context.platform.clipboard.setText(m_news->toPlainText());
-            });
+    addCopyItems(menu, m_news, QStringLiteral("Копировать выделенный фрагмент текста"),
+                 QStringLiteral("Копировать весь текст"));
     connect(addItem(menu, "SelectAllItem", QStringLiteral("Выделить всё"), QStringLiteral("Выделить весь текст")),
             &QAction::triggered, m_news, &QPlainTextEdit::selectAll);
     menu->addSeparator();
     connect(
         addItem(menu, "ReturnItem", QStringLiteral("Вернуться"), QStringLiteral("Вернуться к главному окну программы")),
         &QAction::triggered, this, &QWidget::close);
-    m_news->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_news, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint &at) { menu->popup(m_news->viewport()->mapToGlobal(at)); });
+    openOnRightClick(menu, m_news);
 
     if (CommandRegistry *commands = m_context.commands) {
         commands->bind("N219", this, [this] {
