@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <optional>
 #include <vector>
 
 namespace TextSearch {
@@ -14,7 +15,7 @@ bool isWordCharacter(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
-bool boundedAsWord(const QString &line, qsizetype at, qsizetype length)
+bool boundedAsWord(QStringView line, qsizetype at, qsizetype length)
 {
     return (at == 0 || !isWordCharacter(line.at(at - 1))) &&
            (at + length >= line.size() || !isWordCharacter(line.at(at + length)));
@@ -26,7 +27,7 @@ Qt::CaseSensitivity caseOf(const FindOptions &options)
 }
 
 // The first match in `line` starting at or after `from`, or -1.
-qsizetype nextIn(const QString &line, const FindOptions &options, qsizetype from)
+qsizetype nextIn(QStringView line, const FindOptions &options, qsizetype from)
 {
     const qsizetype length = options.text.size();
     for (qsizetype at = line.indexOf(options.text, from, caseOf(options)); at >= 0;
@@ -38,7 +39,7 @@ qsizetype nextIn(const QString &line, const FindOptions &options, qsizetype from
 }
 
 // The last match in `line` ending at or before `end`, or -1.
-qsizetype previousIn(const QString &line, const FindOptions &options, qsizetype end)
+qsizetype previousIn(QStringView line, const FindOptions &options, qsizetype end)
 {
     const qsizetype length = options.text.size();
     qsizetype from = end - length;
@@ -52,13 +53,37 @@ qsizetype previousIn(const QString &line, const FindOptions &options, qsizetype 
     return -1;
 }
 
-// The whole line is one run of one character format.
-bool hasOneFormat(const QTextBlock &block)
+// The one character format of the whole document, when it has only one:
+// then no line holds runs of different formats.
+std::optional<QTextCharFormat> onlyCharFormat(const QTextDocument *document)
+{
+    std::optional<QTextCharFormat> only;
+    for (const QTextFormat &format : document->allFormats()) {
+        if (!format.isCharFormat())
+            continue;
+        if (only)
+            return std::nullopt;
+        only = format.toCharFormat();
+    }
+    return only;
+}
+
+// The format of a line's text when the whole line has one.
+std::optional<QTextCharFormat> lineFormat(const QTextBlock &block)
 {
     QTextBlock::iterator it = block.begin();
-    if (!it.atEnd())
-        ++it;
-    return it.atEnd();
+    if (it.atEnd())
+        return block.charFormat();
+    const QTextCharFormat format = it.fragment().charFormat();
+    if (!(++it).atEnd())
+        return std::nullopt;
+    return format;
+}
+
+// The characters that end a block in the document's raw text.
+bool isBlockSeparator(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
 }
 
 QTextCursor selected(QTextDocument *document, int start, int length)
@@ -117,33 +142,49 @@ int replaceAll(QTextDocument *document, const FindOptions &options)
     if (options.text.isEmpty())
         return 0;
     const qsizetype length = options.text.size();
+    // The lines are read from one copy of the document's characters, whose
+    // indexes are the document's positions: asking each of hundreds of
+    // thousands of blocks for its text and place walks the document's trees
+    // every time.
+    const QString raw = document->toRawText();
+    const std::optional<QTextCharFormat> documentFormat = onlyCharFormat(document);
     int count = 0;
+    int shift = 0; // how far the edits so far moved what follows
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     std::vector<qsizetype> matches;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString line = block.text();
+    for (qsizetype start = 0; start <= raw.size();) {
+        qsizetype end = start;
+        while (end < raw.size() && !isBlockSeparator(raw.at(end)))
+            ++end;
+        const QStringView line = QStringView(raw).sliced(start, end - start);
+        const int lineStart = int(start) + shift;
+        start = end + 1;
         matches.clear();
         for (qsizetype at = nextIn(line, options, 0); at >= 0; at = nextIn(line, options, at + length))
             matches.push_back(at);
-        count += int(matches.size());
         if (matches.empty())
             continue;
-        if (hasOneFormat(block)) {
+        count += int(matches.size());
+        shift += int((options.replacement.size() - length) * qsizetype(matches.size()));
+        const std::optional<QTextCharFormat> format =
+            documentFormat ? documentFormat : lineFormat(document->findBlock(lineStart));
+        if (format) {
             // The line is written anew in one edit: half the document's work
             // of replacing each occurrence on its own, and nothing to lose.
-            QString changed = line;
+            // Its format is given rather than looked up at the caret.
+            QString changed = line.toString();
             for (auto it = matches.rbegin(); it != matches.rend(); ++it)
                 changed.replace(*it, length, options.replacement);
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + int(line.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(changed);
+            cursor.setPosition(lineStart);
+            cursor.setPosition(lineStart + int(line.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(changed, *format);
             continue;
         }
         // From the line's end back, so the earlier positions stay valid.
         for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
-            cursor.setPosition(block.position() + int(*it));
-            cursor.setPosition(block.position() + int(*it + length), QTextCursor::KeepAnchor);
+            cursor.setPosition(lineStart + int(*it));
+            cursor.setPosition(lineStart + int(*it + length), QTextCursor::KeepAnchor);
             cursor.insertText(options.replacement);
         }
     }

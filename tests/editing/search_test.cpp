@@ -2,7 +2,9 @@
 
 #include "editing/TextSearch.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -45,8 +47,9 @@ TEST(TextSearch, FindsByDirectionCaseAndWholeWord)
     for (const Case &c : cases) {
         const QTextCursor found = TextSearch::find(&document, c.options, c.from);
         EXPECT_EQ(found.isNull() ? -1 : found.selectionStart(), c.found) << c.name;
-        if (!found.isNull())
+        if (!found.isNull()) {
             EXPECT_EQ(found.selectedText().size(), c.options.text.size()) << c.name;
+        }
     }
 }
 
@@ -89,6 +92,45 @@ TEST(TextSearch, ReplaceAllKeepsTheFormattingAroundEachOccurrence)
     };
     EXPECT_TRUE(boldAt(0) && boldAt(4) && boldAt(5));
     EXPECT_FALSE(boldAt(6) || boldAt(8) || boldAt(12));
+}
+
+// Lines of one format each keep it; the lines inside a table and after it
+// are found at their places, so each replacement lands on its occurrence.
+TEST(TextSearch, ReplaceAllKeepsEachLinesFormatAndFindsTheLinesOfATable)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("жирный кот"), bold);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(QStringLiteral("кот простой"));
+    cursor.insertTable(1, 2);
+    cursor.insertText(QStringLiteral("кот в таблице"));
+    cursor.movePosition(QTextCursor::NextCell);
+    cursor.insertText(QStringLiteral("и кот"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("после кот"));
+
+    FindOptions o = options(QStringLiteral("кот"));
+    o.replacement = QStringLiteral("котик");
+    EXPECT_EQ(TextSearch::replaceAll(&document, o), 5);
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("жирный котик"), QStringLiteral("котик простой"),
+                                  QStringLiteral("котик в таблице"), QStringLiteral("и котик"),
+                                  QStringLiteral("после котик")}));
+    auto boldAt = [&document](int position) {
+        QTextCursor at(&document);
+        at.setPosition(position + 1);
+        return at.charFormat().fontWeight() == QFont::Bold;
+    };
+    EXPECT_TRUE(boldAt(0) && boldAt(11));
+    EXPECT_FALSE(boldAt(13) || boldAt(17));
+    document.undo();
+    EXPECT_EQ(document.begin().text(), QStringLiteral("жирный кот"));
+    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("после кот"));
 }
 
 class SearchTest : public DocumentFixture
