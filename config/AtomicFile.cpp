@@ -44,6 +44,11 @@ QString describeWriteError(int error, const QString &path)
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    return writeFileAtomically(path, [&bytes](const ByteSink &put) { put(bytes); });
+}
+
+QString writeFileAtomically(const QString &path, const std::function<void(const ByteSink &)> &produce)
+{
     const QFileInfo target(path);
     if (target.isDir())
         return describeWriteError(EISDIR, path);
@@ -71,19 +76,26 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
         ::unlink(temp.constData());
         return reason;
     };
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return fail();
+    int writeError = 0;
+    produce([fd, &writeError](QByteArrayView piece) {
+        const char *data = piece.data();
+        qsizetype left = piece.size();
+        while (left > 0 && !writeError) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                writeError = n == 0 ? ENOSPC : errno;
+                break;
+            }
+            data += n;
+            left -= n;
         }
-        data += n;
-        left -= n;
+        return !writeError;
+    });
+    if (writeError) {
+        errno = writeError;
+        return fail();
     }
     if (::fchmod(fd, mode) != 0)
         return fail();

@@ -21,6 +21,11 @@ QFuture<FileResult> BackgroundWriter::write(const QString &path, std::function<Q
     return QtConcurrent::run(&m_pool, [path, make = std::move(make)] { return writeWholeFile(path, make()); });
 }
 
+QFuture<FileResult> BackgroundWriter::writeInPieces(const QString &path, std::function<void(const ByteSink &)> produce)
+{
+    return QtConcurrent::run(&m_pool, [path, produce = std::move(produce)] { return writeWholeFile(path, produce); });
+}
+
 void BackgroundWriter::waitForAll()
 {
     m_pool.waitForDone();

@@ -21,6 +21,9 @@ public:
     ~BackgroundWriter();
 
     QFuture<FileResult> write(const QString &path, std::function<QByteArray()> make);
+    // A file made and written piece by piece on the worker, never whole in
+    // memory: `produce` hands each piece to the sink it is given.
+    QFuture<FileResult> writeInPieces(const QString &path, std::function<void(const ByteSink &)> produce);
     void waitForAll();
 
     // The result of `future`, waited for while the event loop keeps running

@@ -44,6 +44,11 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 maxBytes
 
 FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    return writeWholeFile(path, [&bytes](const ByteSink &put) { put(bytes); });
+}
+
+FileResult writeWholeFile(const QString &path, const std::function<void(const ByteSink &)> &produce)
+{
     // The new file is renamed over the old one, which the folder's rights
     // allow even when the file itself may not be written: a file nobody may
     // write is the user's protection and is never replaced.
@@ -52,7 +57,7 @@ FileResult writeWholeFile(const QString &path, const QByteArray &bytes)
     if (target.isFile() && !(target.permissions() & anyWrite))
         return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) +
                                    QStringLiteral(":\rФайл доступен только для чтения."));
-    const QString error = writeFileAtomically(path, bytes);
+    const QString error = writeFileAtomically(path, produce);
     if (error.isEmpty())
         return {};
     return FileResult::failure(QStringLiteral("Не удалось записать файл ") + quoted(path) + QStringLiteral(":\r") +

@@ -21,19 +21,17 @@ void WorkingCopy::waitForPending()
 FileResult WorkingCopy::save(Document &document)
 {
     m_document = &document;
-    std::function<QByteArray()> make;
     std::optional<QString> text = document.takePristinePlainText();
-    if (text && !document.isPlainTextMode()) {
-        // The RTF a document of the same default font holding the same text
-        // would give, made without building that document.
-        make = [plain = std::move(*text), font = document.richEdit()->document()->defaultFont()] {
-            return writePlainTextRtf(plain, font);
-        };
-    } else {
+    if (!text || document.isPlainTextMode()) {
         // Written while the window keeps answering; the caller learns the result.
         return BackgroundWriter::waitResponsively(
             document.writer().write(m_path, document.contentSnapshot(FileFormat::Rtf)));
     }
+    // The RTF a document of the same default font holding the same text
+    // would give, made without building that document and written as it is
+    // made: for Cyrillic text it is more than twice the text's size.
+    auto produce = [plain = std::move(*text), font = document.richEdit()->document()->defaultFont()](
+                       const ByteSink &put) { writePlainTextRtf(plain, font, put); };
     // Each write reports its own failure: a later one must not hide it.
     auto *watcher = new QFutureWatcher<FileResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -42,6 +40,6 @@ FileResult WorkingCopy::save(Document &document)
         if (!result.ok)
             m_dialogs.notify(MessageKind::Error, result.error);
     });
-    watcher->setFuture(document.writer().write(m_path, std::move(make)));
+    watcher->setFuture(document.writer().writeInPieces(m_path, std::move(produce)));
     return {};
 }

@@ -2,12 +2,71 @@
 
 #include "documents/Document.h"
 #include "documents/FileText.h"
+#include "editing/LineEdits.h"
 #include "ui/Dialogs.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace SelectionOrWhole {
+
+namespace {
+
+// Whether the document holds only plain lines in the formats that replacing
+// the whole text leaves: then writing each changed line anew gives the same
+// document, much sooner. `raw` is the document's raw text.
+bool holdsPlainLines(const QTextDocument &document, QStringView raw)
+{
+    const std::optional<QTextCharFormat> charFormat = LineEdits::onlyCharFormat(document);
+    if (!charFormat || *charFormat != QTextCharFormat())
+        return false;
+    const QList<QTextFormat> formats = document.allFormats();
+    if (!std::all_of(formats.begin(), formats.end(),
+                     [](const QTextFormat &format) { return !format.isBlockFormat() || format == QTextBlockFormat(); }))
+        return false;
+    // Soft line breaks, pictures and tables read otherwise in the plain text.
+    for (const QChar c :
+         {QChar(QChar::LineSeparator), QChar(QChar::ObjectReplacementCharacter), QChar(0xfdd0), QChar(0xfdd1)}) {
+        if (raw.contains(c))
+            return false;
+    }
+    return true;
+}
+
+// Whether a conversion left every line end where it was.
+bool keepsLines(QStringView before, QStringView after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if ((before[i] == QLatin1Char('\n')) != (after[i] == QLatin1Char('\n')))
+            return false;
+    }
+    return true;
+}
+
+// Each line that the conversion changed written anew; `text` is the plain
+// text, whose indexes are the document's positions.
+void rewriteChangedLines(QTextCursor &cursor, QStringView text, QStringView converted)
+{
+    cursor.beginEditBlock();
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = converted.sliced(start, end - start);
+        if (line != text.sliced(start, end - start))
+            LineEdits::rewriteLine(cursor, int(start), int(line.size()), line.toString(), QTextCharFormat());
+        start = end + 1;
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.endEditBlock();
+}
+
+} // namespace
 
 bool askForWholeText(Dialogs &dialogs)
 {
@@ -39,9 +98,16 @@ Outcome rewrite(Document &document, Dialogs &dialogs, const Conversion &convert)
     }
     if (!askForWholeText(dialogs))
         return Outcome::Declined;
-    const std::optional<QString> converted = convert(document.plainText());
+    const QString raw = editor->document()->toRawText();
+    const QString text = linesFromRawText(raw);
+    const std::optional<QString> converted = convert(text);
     if (!converted)
         return Outcome::Refused;
+    if (holdsPlainLines(*editor->document(), raw) && keepsLines(text, *converted)) {
+        rewriteChangedLines(cursor, text, *converted);
+        editor->setTextCursor(cursor);
+        return Outcome::Rewritten;
+    }
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();

@@ -1,5 +1,7 @@
 #include "editing/TextSearch.h"
 
+#include "editing/LineEdits.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -53,21 +55,6 @@ qsizetype previousIn(QStringView line, const FindOptions &options, qsizetype end
     return -1;
 }
 
-// The one character format of the whole document, when it has only one:
-// then no line holds runs of different formats.
-std::optional<QTextCharFormat> onlyCharFormat(const QTextDocument *document)
-{
-    std::optional<QTextCharFormat> only;
-    for (const QTextFormat &format : document->allFormats()) {
-        if (!format.isCharFormat())
-            continue;
-        if (only)
-            return std::nullopt;
-        only = format.toCharFormat();
-    }
-    return only;
-}
-
 // The format of a line's text when the whole line has one.
 std::optional<QTextCharFormat> lineFormat(const QTextBlock &block)
 {
@@ -78,12 +65,6 @@ std::optional<QTextCharFormat> lineFormat(const QTextBlock &block)
     if (!(++it).atEnd())
         return std::nullopt;
     return format;
-}
-
-// The characters that end a block in the document's raw text.
-bool isBlockSeparator(QChar c)
-{
-    return c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
 }
 
 QTextCursor selected(QTextDocument *document, int start, int length)
@@ -142,12 +123,8 @@ int replaceAll(QTextDocument *document, const FindOptions &options)
     if (options.text.isEmpty())
         return 0;
     const qsizetype length = options.text.size();
-    // The lines are read from one copy of the document's characters, whose
-    // indexes are the document's positions: asking each of hundreds of
-    // thousands of blocks for its text and place walks the document's trees
-    // every time.
     const QString raw = document->toRawText();
-    const std::optional<QTextCharFormat> documentFormat = onlyCharFormat(document);
+    const std::optional<QTextCharFormat> documentFormat = LineEdits::onlyCharFormat(*document);
     int count = 0;
     int shift = 0; // how far the edits so far moved what follows
     QTextCursor cursor(document);
@@ -155,7 +132,7 @@ int replaceAll(QTextDocument *document, const FindOptions &options)
     std::vector<qsizetype> matches;
     for (qsizetype start = 0; start <= raw.size();) {
         qsizetype end = start;
-        while (end < raw.size() && !isBlockSeparator(raw.at(end)))
+        while (end < raw.size() && !LineEdits::isBlockSeparator(raw.at(end)))
             ++end;
         const QStringView line = QStringView(raw).sliced(start, end - start);
         const int lineStart = int(start) + shift;
@@ -170,15 +147,12 @@ int replaceAll(QTextDocument *document, const FindOptions &options)
         const std::optional<QTextCharFormat> format =
             documentFormat ? documentFormat : lineFormat(document->findBlock(lineStart));
         if (format) {
-            // The line is written anew in one edit: half the document's work
-            // of replacing each occurrence on its own, and nothing to lose.
-            // Its format is given rather than looked up at the caret.
+            // Half the document's work of replacing each occurrence on its
+            // own, and nothing to lose.
             QString changed = line.toString();
             for (auto it = matches.rbegin(); it != matches.rend(); ++it)
                 changed.replace(*it, length, options.replacement);
-            cursor.setPosition(lineStart);
-            cursor.setPosition(lineStart + int(line.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(changed, *format);
+            LineEdits::rewriteLine(cursor, lineStart, int(line.size()), changed, *format);
             continue;
         }
         // From the line's end back, so the earlier positions stay valid.

@@ -105,8 +105,16 @@ public:
     QByteArray finish();
     // The same in two parts, the header returned and the rest in `body`.
     QByteArray finishInParts(QByteArray &body);
+    // plainText and finish handed to `put` in pieces of about `pieceSize`
+    // bytes, the header first.
+    void streamPlainText(QStringView text, const ByteSink &put, qsizetype pieceSize);
 
 private:
+    // The font and colour tables as they stand, the document's text kept.
+    QByteArray header();
+    // What is written so far goes to the sink once it fills a piece, or
+    // always when `whatever` (the header first, once).
+    void handOver(bool whatever);
     void paragraph(const QTextBlock &block, bool last);
     // `\pard` and the paragraph's properties when they differ from the
     // previous paragraph's; the list marker of a list item.
@@ -119,6 +127,8 @@ private:
     int fontIndex(const QString &family, int charset, bool fixedPitch);
     int colorIndex(const QColor &color);
     void text(QStringView s, const RtfCodePage &cp);
+    void textSlice(QStringView s, const RtfCodePage &cp);
+    void character(QStringView s, qsizetype &i, const RtfCodePage &cp);
 
     void word(const char *w);
     void word(const char *w, int value);
@@ -148,6 +158,11 @@ private:
     ParaProps m_para;
     bool m_firstParagraph = true;
     QTextBlock m_next;
+
+    const ByteSink *m_sink = nullptr;
+    qsizetype m_pieceSize = 0;
+    bool m_headerSent = false;
+    bool m_sinkFailed = false;
 };
 
 Writer::Writer(const QTextDocument &doc, bool terminateLast) : m_doc(doc), m_terminateLast(terminateLast)
@@ -192,9 +207,16 @@ QByteArray Writer::finishInParts(QByteArray &body)
 {
     body.swap(m_out);
     body += "}\r\n";
-
-    m_out.reserve(1024);
     m_needDelimiter = false;
+    return header();
+}
+
+QByteArray Writer::header()
+{
+    QByteArray written;
+    written.swap(m_out);
+    const bool needDelimiter = std::exchange(m_needDelimiter, false);
+    m_out.reserve(1024);
     m_out += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
     for (size_t i = 0; i < m_fonts.size(); ++i) {
         const FontEntry &f = m_fonts[i];
@@ -207,7 +229,8 @@ QByteArray Writer::finishInParts(QByteArray &body)
             word("fnil");
         }
         word("fcharset", f.charset);
-        text(f.family, *f.codePage);
+        // Not text(): that may hand pieces to the sink, and this is the header.
+        textSlice(f.family, *f.codePage);
         literal(";", 1);
         closeGroup();
     }
@@ -223,7 +246,35 @@ QByteArray Writer::finishInParts(QByteArray &body)
         m_out += '}';
     }
     m_out += "\r\n{\\*\\generator Lettrix " LETTRIX_VERSION_TEXT ";}\\viewkind4\\uc1";
-    return std::exchange(m_out, {});
+    QByteArray head = std::exchange(m_out, std::move(written));
+    m_needDelimiter = needDelimiter;
+    return head;
+}
+
+void Writer::streamPlainText(QStringView text, const ByteSink &put, qsizetype pieceSize)
+{
+    m_sink = &put;
+    m_pieceSize = pieceSize;
+    plainText(text);
+    m_out += "}\r\n";
+    handOver(true);
+    m_sink = nullptr;
+}
+
+void Writer::handOver(bool whatever)
+{
+    if (!m_sink || m_sinkFailed || (!whatever && m_out.size() < m_pieceSize))
+        return;
+    if (!m_headerSent) {
+        m_headerSent = true;
+        if (!(*m_sink)(header())) {
+            m_sinkFailed = true;
+            return;
+        }
+    }
+    if (!(*m_sink)(m_out))
+        m_sinkFailed = true;
+    m_out.resize(0); // the room stays for the next piece
 }
 
 void Writer::paragraph(const QTextBlock &block, bool last)
@@ -258,7 +309,9 @@ void Writer::plainParagraph(QStringView line, bool last)
 
 void Writer::plainText(QStringView text)
 {
-    m_out.reserve(text.size() * 2 + 256);
+    // The font and colour tables are complete after the first paragraph
+    // (every one has the same format), so a sink may take pieces from then on.
+    m_out.reserve(m_sink ? m_pieceSize + 1024 : text.size() * 2 + 256);
     // Split where QTextCursor::insertText starts a new paragraph.
     qsizetype start = 0;
     for (qsizetype i = 0;; ++i) {
@@ -269,8 +322,9 @@ void Writer::plainText(QStringView text)
                 continue;
         }
         plainParagraph(text.mid(start, i - start), end);
-        if (end)
+        if (end || m_sinkFailed)
             return;
+        handOver(false);
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
@@ -474,51 +528,84 @@ void Writer::applyProps(const RunProps &p)
 
 void Writer::text(QStringView s, const RtfCodePage &cp)
 {
+    // In slices, so that a line of many megabytes goes to a sink in pieces
+    // too; a slice never ends between the two halves of a surrogate pair.
+    constexpr qsizetype kSlice = 1 << 15;
+    for (qsizetype from = 0; from < s.size() && !m_sinkFailed;) {
+        qsizetype length = qMin(kSlice, s.size() - from);
+        if (from + length < s.size() && QChar::isHighSurrogate(s[from + length - 1].unicode()))
+            ++length;
+        textSlice(s.sliced(from, length), cp);
+        from += length;
+        handOver(false);
+    }
+}
+
+void Writer::textSlice(QStringView s, const RtfCodePage &cp)
+{
+    static const char kHex[] = "0123456789abcdef";
     const qsizetype n = s.size();
     const char16_t *d = s.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i];
-        if (c < 0x80) {
-            if (c >= 0x20 && c != u'\\' && c != u'{' && c != u'}') {
-                qsizetype j = i + 1;
-                while (j < n && d[j] >= 0x20 && d[j] < 0x80 && d[j] != u'\\' && d[j] != u'{' && d[j] != u'}')
-                    ++j;
+    for (qsizetype i = 0; i < n;) {
+        // Plain ASCII and the code page's own letters, the bulk of any text,
+        // written straight into room made for their longest form ("\'hh").
+        const qsizetype start = m_out.size();
+        m_out.resize(start + (n - i) * 4);
+        char *const begin = m_out.data() + start;
+        char *out = begin;
+        for (; i < n; ++i) {
+            const char16_t c = d[i];
+            if (c < 0x80) {
+                if (c < 0x20 || c == u'\\' || c == u'{' || c == u'}')
+                    break;
                 if (m_needDelimiter && continuesWord(c))
-                    m_out += ' ';
-                m_needDelimiter = false;
-                const qsizetype start = m_out.size();
-                m_out.resize(start + (j - i));
-                char *out = m_out.data() + start;
-                for (qsizetype k = i; k < j; ++k)
-                    *out++ = char(d[k]);
-                i = j - 1;
-            } else if (c == u'\\' || c == u'{' || c == u'}') {
-                m_out += '\\';
-                m_out += char(c);
-                m_needDelimiter = false;
-            } else if (c == u'\t') {
-                word("tab");
-            } else if (c != 0) {
-                // Not \'hh: some code pages swap control bytes (0x1A, 0x1C).
-                unicode(c);
+                    *out++ = ' ';
+                *out++ = char(c);
+            } else if (const uchar b = cp.fromUnicode(c)) {
+                *out++ = '\\';
+                *out++ = '\'';
+                *out++ = kHex[b >> 4];
+                *out++ = kHex[b & 0xF];
+            } else {
+                break;
             }
-            continue;
+            m_needDelimiter = false;
         }
-        if (c == u'\u2028') {
-            word("line");
-        } else if (c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1' || c == u'\uFFFC') {
-            // Block, frame and object marks of QTextDocument are structure,
-            // not text.
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
+        m_out.resize(start + (out - begin));
+        if (i < n)
+            character(s, i, cp);
+    }
+}
+
+// The character at `i` that needs more than itself or "\'hh"; `i` moves past it.
+void Writer::character(QStringView s, qsizetype &i, const RtfCodePage &cp)
+{
+    const char16_t *d = s.utf16();
+    const char16_t c = d[i++];
+    if (c == u'\\' || c == u'{' || c == u'}') {
+        m_out += '\\';
+        m_out += char(c);
+        m_needDelimiter = false;
+    } else if (c == u'\t') {
+        word("tab");
+    } else if (c < 0x20) {
+        // Not \'hh: some code pages swap control bytes (0x1A, 0x1C).
+        if (c != 0)
             unicode(c);
-            unicode(d[++i]);
-        } else if (QChar::isSurrogate(c)) {
-            unicode(u'\uFFFD');
-        } else if (const uchar b = cp.fromUnicode(c)) {
-            hexByte(b);
-        } else {
-            unicode(c);
-        }
+    } else if (c == u'\u2028') {
+        word("line");
+    } else if (c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1' || c == u'\uFFFC') {
+        // Block, frame and object marks of QTextDocument are structure,
+        // not text.
+    } else if (QChar::isHighSurrogate(c) && i < s.size() && QChar::isLowSurrogate(d[i])) {
+        unicode(c);
+        unicode(d[i++]);
+    } else if (QChar::isSurrogate(c)) {
+        unicode(u'\uFFFD');
+    } else if (const uchar b = cp.fromUnicode(c)) {
+        hexByte(b);
+    } else {
+        unicode(c);
     }
 }
 
@@ -597,6 +684,13 @@ QByteArray writePlainTextRtf(QStringView text, const QFont &font)
     Writer writer(fontOnly, true);
     writer.plainText(text);
     return writer.finish();
+}
+
+void writePlainTextRtf(QStringView text, const QFont &font, const ByteSink &put, qsizetype pieceSize)
+{
+    QTextDocument fontOnly;
+    fontOnly.setDefaultFont(font);
+    Writer(fontOnly, true).streamPlainText(text, put, pieceSize);
 }
 
 QByteArray writeRtfSelection(const QTextCursor &cursor)

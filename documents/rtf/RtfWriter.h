@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/AtomicFile.h"
+
 #include <QByteArray>
 #include <QStringView>
 
@@ -18,6 +20,9 @@ QByteArray writeRtf(const QTextDocument &doc);
 // Exactly what writeRtf gives for a new text document of default font `font`
 // after the plain `text` was inserted into it, without building the document.
 QByteArray writePlainTextRtf(QStringView text, const QFont &font);
+// The same handed to `put` in pieces of about `pieceSize` bytes, so that the
+// RTF of a large text is never held whole; it stops when `put` fails.
+void writePlainTextRtf(QStringView text, const QFont &font, const ByteSink &put, qsizetype pieceSize = 1 << 20);
 
 // The cursor's selection alone, for the clipboard. A selection that ends with
 // a paragraph break keeps it: readRtf of the result inserts the break again.

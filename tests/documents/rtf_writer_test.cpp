@@ -349,6 +349,9 @@ TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
         QStringLiteral("a\r\nb\rc"),
         QStringLiteral("в одном абзаце\u2028вторая строка\u2029новый абзац"),
         QStringLiteral("\uFDD0рамки\uFDD1 {скобки} \\ слеш\tтаб\u00a0нбсп \u0098 \U0001F600 €"),
+        // A line longer than the writer's slices, a surrogate pair across
+        // the first slice's end.
+        QString(32767, QLatin1Char('x')) + QStringLiteral("\U0001F600 конец") + QString(70000, QChar(0x0416)),
     };
     QFont other(QStringLiteral("DejaVu Serif"));
     other.setPointSizeF(13.5);
@@ -358,9 +361,42 @@ TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
             QTextDocument doc;
             doc.setDefaultFont(font);
             QTextCursor(&doc).insertText(text);
-            EXPECT_EQ(writePlainTextRtf(text, font), writeRtf(doc));
+            const QByteArray whole = writeRtf(doc);
+            EXPECT_EQ(writePlainTextRtf(text, font), whole);
+            // In pieces, whatever their size, the same bytes.
+            for (const qsizetype pieceSize : {qsizetype(1), qsizetype(100), qsizetype(1) << 20}) {
+                QByteArray joined;
+                int pieces = 0;
+                writePlainTextRtf(
+                    text, font,
+                    [&](QByteArrayView piece) {
+                        joined += piece;
+                        ++pieces;
+                        return true;
+                    },
+                    pieceSize);
+                EXPECT_EQ(joined, whole) << pieceSize;
+                if (pieceSize == 1) {
+                    EXPECT_GT(pieces, text.size() / 32768 + 1);
+                }
+            }
         }
     }
+}
+
+// A sink that fails gets nothing more.
+TEST(RtfWriterTest, PiecesStopWhenTheSinkFails)
+{
+    const QString text = QString(100000, QChar(0x0416)) + QStringLiteral("\n") + QString(100000, QLatin1Char('a'));
+    int pieces = 0;
+    writePlainTextRtf(
+        text, QFont(),
+        [&](QByteArrayView) {
+            ++pieces;
+            return pieces < 2;
+        },
+        1000);
+    EXPECT_EQ(pieces, 2);
 }
 
 } // namespace

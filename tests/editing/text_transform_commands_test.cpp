@@ -86,6 +86,38 @@ TEST_F(TextTransformCommandsTest, WithNothingSelectedTheWholeTextIsConvertedOnly
     EXPECT_TRUE(boldAtStart(doc()));
 }
 
+// An opened plain text is converted line by line when the line ends stay
+// put: the result, the caret at the end and the one undo step are those of
+// replacing the whole text.
+TEST_F(TextTransformCommandsTest, TheWholePlainTextIsConvertedLineByLineAsOneUndoStep)
+{
+    const struct
+    {
+        const char *id;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"N149", QStringLiteral("abc\nПривет мир\n\n123\nконец"), QStringLiteral("ABC\nПРИВЕТ МИР\n\n123\nКОНЕЦ")},
+        {"N150", QStringLiteral("123\nЁЛКА\n"), QStringLiteral("123\nёлка\n")},
+        {"ANSIOem1", QStringLiteral("x\nА\nА"),
+         QStringLiteral("x\n") + TextCodec::fromCp1251("\x80") + QStringLiteral("\n") + TextCodec::fromCp1251("\x80")},
+        {"ANSIUTF81", QStringLiteral("x\nЯ\n"),
+         QStringLiteral("x\n") + TextCodec::fromCp1251("\xD0\xAF") + QStringLiteral("\n")},
+    };
+    for (const auto &c : cases) {
+        folder.write(QStringLiteral("lines.txt"), c.before.toUtf8());
+        ASSERT_TRUE(doc().loadDirect(folder.path(QStringLiteral("lines.txt"))).ok);
+        caretAt(1);
+        services.dialogs.answers << MessageAnswer::Yes;
+        trigger(c.id);
+        EXPECT_EQ(text(), c.after) << c.id;
+        EXPECT_EQ(caret(), c.after.size()) << c.id;
+        EXPECT_TRUE(doc().isModified()) << c.id;
+        undo();
+        EXPECT_EQ(text(), c.before) << c.id;
+    }
+}
+
 TEST_F(TextTransformCommandsTest, TextThatIsNotUtf8IsLeftAsItIsAndTheUserIsTold)
 {
     type(QStringLiteral("Привет"));
