@@ -79,7 +79,7 @@ void Document::adopt(QTextDocument *document)
     connect(document, &QTextDocument::contentsChanged, this, &Document::contentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &Document::contentsChange);
     connect(document, &QTextDocument::contentsChange, this, [this] {
-        m_pristineText.reset();
+        m_pristineFile.reset();
         ++m_contentVersion;
         if (m_saving)
             m_changedDuringSave = true;
@@ -138,7 +138,7 @@ void Document::setPlainTextMode(bool plain)
 
 void Document::clear()
 {
-    m_pristineText.reset();
+    m_pristineFile.reset();
     UndoSuspended suspended(m_richEdit->document());
     m_richEdit->clear();
     m_encoding = {};
@@ -146,7 +146,7 @@ void Document::clear()
 
 void Document::replaceContent(const std::function<void(QTextCursor &)> &fill)
 {
-    m_pristineText.reset();
+    m_pristineFile.reset();
     ++m_contentVersion;
     if (m_saving)
         m_changedDuringSave = true;
@@ -189,14 +189,20 @@ void Document::loadBytes(QByteArray bytes, bool allowRtf)
             m_loadedFormat = FileFormat::Rtf;
             return;
         }
-        DecodedText decoded = decodePlainText(bytes);
-        // The file's bytes are not needed beside their text.
-        bytes = QByteArray();
-        m_encoding = decoded.encoding;
+        m_encoding = plainTextEncoding(bytes);
         m_loadedFormat = FileFormat::PlainText;
-        // One insertion: the text document splits it into paragraphs itself.
-        cursor.insertText(decoded.text);
-        m_pristineText = std::move(decoded.text);
+        // Decoded a piece at a time, each inserted whole (the text document
+        // splits it into paragraphs itself): the whole text never exists
+        // beside the document's own copy of it.
+        // One edit block: after each insertion outside one the cursor
+        // measures its line, which for a line of megabytes means shaping
+        // all of it.
+        PlainTextPieces pieces(bytes, m_encoding);
+        cursor.beginEditBlock();
+        for (QString piece; pieces.next(piece);)
+            cursor.insertText(piece);
+        cursor.endEditBlock();
+        m_pristineFile = PlainTextFile{std::move(bytes), m_encoding};
     });
 }
 

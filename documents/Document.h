@@ -105,11 +105,12 @@ public:
     BackgroundWriter &writer() { return m_writer; }
     // As the editor saves itself, made at once.
     QByteArray editorContent() const;
-    // The text of a plain-text file as it was loaded, while nothing changed
-    // it since: the editor's content can then be rebuilt from it elsewhere.
-    // Handed over once, so that no second copy of a large text stays alive
-    // beside the editor's own.
-    std::optional<QString> takePristinePlainText() { return std::exchange(m_pristineText, std::nullopt); }
+    // The plain-text file the document was loaded from, while nothing changed
+    // its text since: the editor's content can then be rebuilt from it
+    // elsewhere. The bytes are kept rather than the decoded text, half its
+    // size for Windows-1251, and handed over once, so that no second copy
+    // of a large text stays alive beside the editor's own.
+    std::optional<PlainTextFile> takePristineFile() { return std::exchange(m_pristineFile, std::nullopt); }
 
     // Every line followed by CR LF, as the editor operations define it.
     QString plainTextWithCrLf() const;
@@ -149,7 +150,7 @@ private:
     FileFormat m_loadedFormat = FileFormat::Rtf;
     bool m_plainTextMode = false;
     PlainTextEncoding m_encoding;
-    std::optional<QString> m_pristineText;
+    std::optional<PlainTextFile> m_pristineFile;
     quint64 m_contentVersion = 0; // grows with every change of the content
     bool m_saving = false;
     bool m_changedDuringSave = false;

@@ -53,21 +53,56 @@ QString lineEndText(PlainTextEncoding::LineEnd lineEnd)
 
 } // namespace
 
+PlainTextEncoding plainTextEncoding(QByteArrayView bytes)
+{
+    PlainTextEncoding encoding;
+    // Both encodings hold CR and LF as the same single bytes.
+    encoding.lineEnd = firstLineEnd(bytes);
+    if (TextCodec::looksLikeUtf8(bytes)) {
+        encoding.kind = PlainTextEncoding::Kind::Utf8;
+        encoding.bom = TextCodec::hasUtf8Bom(bytes);
+    }
+    return encoding;
+}
+
 DecodedText decodePlainText(QByteArrayView bytes)
 {
     DecodedText result;
-    // Both encodings hold CR and LF as the same single bytes.
-    result.encoding.lineEnd = firstLineEnd(bytes);
-    if (TextCodec::looksLikeUtf8(bytes)) {
-        result.encoding.kind = PlainTextEncoding::Kind::Utf8;
-        result.encoding.bom = TextCodec::hasUtf8Bom(bytes);
-        if (result.encoding.bom)
-            bytes = bytes.sliced(3);
-        result.text = normaliseLineEnds(QString::fromUtf8(bytes));
-    } else {
-        result.text = normaliseLineEnds(TextCodec::fromCp1251(bytes));
-    }
+    result.encoding = plainTextEncoding(bytes);
+    if (result.encoding.bom)
+        bytes = bytes.sliced(3);
+    result.text =
+        normaliseLineEnds(result.encoding.kind == PlainTextEncoding::Kind::Utf8 ? QString::fromUtf8(bytes)
+                                                                                : TextCodec::fromCp1251(bytes));
     return result;
+}
+
+PlainTextPieces::PlainTextPieces(QByteArrayView bytes, const PlainTextEncoding &encoding, qsizetype pieceSize)
+    : m_rest(encoding.bom ? bytes.sliced(3) : bytes), m_utf8(encoding.kind == PlainTextEncoding::Kind::Utf8),
+      m_pieceSize(qMax<qsizetype>(pieceSize, 8))
+{
+}
+
+bool PlainTextPieces::next(QString &piece)
+{
+    if (m_rest.isEmpty())
+        return false;
+    // A UTF-8 character takes one byte or more, so a piece of at most
+    // `m_pieceSize` bytes holds at most that many characters.
+    qsizetype end = qMin(m_pieceSize, m_rest.size());
+    if (end < m_rest.size()) {
+        auto continues = [this](qsizetype at) {
+            const uchar b = uchar(m_rest[at]);
+            return (m_utf8 && (b & 0xC0) == 0x80) || (b == '\n' && m_rest[at - 1] == '\r');
+        };
+        // A character is at most four bytes: never more steps back than that.
+        for (int step = 0; step < 4 && continues(end); ++step)
+            --end;
+    }
+    const QByteArrayView bytes = m_rest.first(end);
+    m_rest = m_rest.sliced(end);
+    piece = normaliseLineEnds(m_utf8 ? QString::fromUtf8(bytes) : TextCodec::fromCp1251(bytes));
+    return true;
 }
 
 QByteArray encodePlainText(const QString &text, PlainTextEncoding &encoding)

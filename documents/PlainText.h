@@ -18,6 +18,13 @@ struct PlainTextEncoding
     bool operator==(const PlainTextEncoding &) const = default;
 };
 
+// A plain-text file's bytes as they were read, with their encoding.
+struct PlainTextFile
+{
+    QByteArray bytes;
+    PlainTextEncoding encoding;
+};
+
 struct DecodedText
 {
     QString text; // lines separated by '\n'
@@ -31,6 +38,26 @@ QString normaliseLineEnds(QString text);
 // Windows-1251. LF, CR LF and lone CR all end a line; the first one found is
 // remembered, so that a save writes the file back byte for byte.
 DecodedText decodePlainText(QByteArrayView bytes);
+// The encoding decodePlainText finds, without decoding.
+PlainTextEncoding plainTextEncoding(QByteArrayView bytes);
+
+// The text decodePlainText gives, in pieces of about `pieceSize` characters
+// (LF line ends), so that a large file's text never has to exist whole
+// beside the document that takes it in. A piece never ends inside a
+// character or between the CR and LF of one line end. `bytes` must outlive
+// the pieces.
+class PlainTextPieces
+{
+public:
+    PlainTextPieces(QByteArrayView bytes, const PlainTextEncoding &encoding, qsizetype pieceSize = 1 << 20);
+    // The next piece into `piece`; false when there is none left.
+    bool next(QString &piece);
+
+private:
+    QByteArrayView m_rest;
+    bool m_utf8;
+    qsizetype m_pieceSize;
+};
 
 // Lines end as `encoding` says (CR LF unless the text came with another line
 // end). A text Windows-1251 cannot hold is written as UTF-8 (and `encoding`

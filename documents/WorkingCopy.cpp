@@ -21,17 +21,21 @@ void WorkingCopy::waitForPending()
 FileResult WorkingCopy::save(Document &document)
 {
     m_document = &document;
-    std::optional<QString> text = document.takePristinePlainText();
-    if (!text || document.isPlainTextMode()) {
+    std::optional<PlainTextFile> file = document.takePristineFile();
+    if (!file || document.isPlainTextMode()) {
         // Written while the window keeps answering; the caller learns the result.
         return BackgroundWriter::waitResponsively(
             document.writer().write(m_path, document.contentSnapshot(FileFormat::Rtf)));
     }
-    // The RTF a document of the same default font holding the same text
-    // would give, made without building that document and written as it is
-    // made: for Cyrillic text it is more than twice the text's size.
-    auto produce = [plain = std::move(*text), font = document.richEdit()->document()->defaultFont()](
-                       const ByteSink &put) { writePlainTextRtf(plain, font, put); };
+    // The RTF a document of the same default font holding the file's text
+    // would give, made without building that document, from the file's text
+    // decoded a piece at a time, and written as it is made: for Cyrillic
+    // text it is more than twice the text's size.
+    auto produce = [file = std::move(*file),
+                    font = document.richEdit()->document()->defaultFont()](const ByteSink &put) {
+        PlainTextPieces pieces(file.bytes, file.encoding);
+        writePlainTextRtf([&pieces](QString &piece) { return pieces.next(piece); }, font, put);
+    };
     // Each write reports its own failure: a later one must not hide it.
     auto *watcher = new QFutureWatcher<FileResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {

@@ -66,13 +66,18 @@ double lineAdvance(const QTextBlockFormat &format, const QTextLine &line)
 }
 
 // The characters [start, end) of the paragraph, copied alone (never the
-// whole paragraph, which may be tens of megabytes).
+// whole paragraph, which may be tens of megabytes). One by one: a text
+// cursor placed in the paragraph would first shape all of it to find its
+// line, and a fragment's text is a copy of the whole fragment.
 QString paragraphSlice(const QTextBlock &block, int start, int end)
 {
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + start);
-    cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    const QTextDocument *document = block.document();
+    const int base = block.position();
+    QString slice(end - start, Qt::Uninitialized);
+    QChar *out = slice.data();
+    for (int i = start; i < end; ++i)
+        *out++ = document->characterAt(base + i);
+    return slice;
 }
 
 // The character formats of [start, end) of the paragraph, relative to start.

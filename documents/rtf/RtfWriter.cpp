@@ -99,15 +99,18 @@ public:
     // The paragraphs a new text document of this default font would hold
     // after inserting `text`, instead of the document's.
     void plainText(QStringView text);
+    // The same for a text given in pieces: each piece in turn, then the end.
+    void plainTextPiece(QStringView piece);
+    void endPlainText();
     // Up to `count` more paragraphs; true once every paragraph is written.
     bool writeBlocks(int count);
     // The header and the paragraphs written so far: the whole file.
     QByteArray finish();
     // The same in two parts, the header returned and the rest in `body`.
     QByteArray finishInParts(QByteArray &body);
-    // plainText and finish handed to `put` in pieces of about `pieceSize`
-    // bytes, the header first.
-    void streamPlainText(QStringView text, const ByteSink &put, qsizetype pieceSize);
+    // plainText of the pieces `nextPiece` gives and finish handed to `put`
+    // in pieces of about `pieceSize` bytes, the header first.
+    void streamPlainText(const std::function<bool(QString &)> &nextPiece, const ByteSink &put, qsizetype pieceSize);
 
 private:
     // The font and colour tables as they stand, the document's text kept.
@@ -120,7 +123,9 @@ private:
     // previous paragraph's; the list marker of a list item.
     void paragraphStart(const QTextBlockFormat &bf, const QTextList *list, const QTextBlock &block);
     void paragraphEnd(bool last);
-    void plainParagraph(QStringView line, bool last);
+    // A plain paragraph begun when it is not yet: the default block format
+    // and one run of the default character format, as in a new document.
+    void openPlainParagraph();
     void listMarker(const QTextBlock &block, const QTextList *list, ListKind kind, bool withPn);
     void applyProps(const RunProps &p);
     const RunProps &propsFor(const QTextFormat &format, int formatIndex);
@@ -158,6 +163,8 @@ private:
     ParaProps m_para;
     bool m_firstParagraph = true;
     QTextBlock m_next;
+    bool m_plainOpen = false;
+    bool m_afterCr = false; // the last piece ended with CR: an LF next is its pair
 
     const ByteSink *m_sink = nullptr;
     qsizetype m_pieceSize = 0;
@@ -251,11 +258,15 @@ QByteArray Writer::header()
     return head;
 }
 
-void Writer::streamPlainText(QStringView text, const ByteSink &put, qsizetype pieceSize)
+void Writer::streamPlainText(const std::function<bool(QString &)> &nextPiece, const ByteSink &put, qsizetype pieceSize)
 {
     m_sink = &put;
     m_pieceSize = pieceSize;
-    plainText(text);
+    m_out.reserve(pieceSize + 1024);
+    QString piece;
+    while (!m_sinkFailed && nextPiece(piece))
+        plainTextPiece(piece);
+    endPlainText();
     m_out += "}\r\n";
     handOver(true);
     m_sink = nullptr;
@@ -295,40 +306,68 @@ void Writer::paragraph(const QTextBlock &block, bool last)
     paragraphEnd(last);
 }
 
-void Writer::plainParagraph(QStringView line, bool last)
+void Writer::openPlainParagraph()
 {
-    // A paragraph as a new text document holds a line of plain text: the
-    // default block format and one run of the default character format.
+    if (m_plainOpen)
+        return;
+    m_plainOpen = true;
     paragraphStart(QTextBlockFormat(), nullptr, QTextBlock());
-    const RunProps &props = propsFor(QTextCharFormat(), kPlainFormatIndex);
-    applyProps(props);
-    if (!line.isEmpty())
-        text(line, *m_fonts[size_t(props.font)].codePage);
-    paragraphEnd(last);
+    applyProps(propsFor(QTextCharFormat(), kPlainFormatIndex));
 }
 
 void Writer::plainText(QStringView text)
 {
-    // The font and colour tables are complete after the first paragraph
+    m_out.reserve(text.size() * 2 + 256);
+    plainTextPiece(text);
+    endPlainText();
+}
+
+void Writer::plainTextPiece(QStringView text)
+{
+    // The font and colour tables are complete once a paragraph is open
     // (every one has the same format), so a sink may take pieces from then on.
-    m_out.reserve(m_sink ? m_pieceSize + 1024 : text.size() * 2 + 256);
-    // Split where QTextCursor::insertText starts a new paragraph.
-    qsizetype start = 0;
-    for (qsizetype i = 0;; ++i) {
-        const bool end = i == text.size();
-        if (!end) {
-            const char16_t c = text[i].unicode();
-            if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xFDD0) && c != QChar(0xFDD1))
-                continue;
-        }
-        plainParagraph(text.mid(start, i - start), end);
-        if (end || m_sinkFailed)
+    const RtfCodePage &cp = *m_fonts[size_t(propsFor(QTextCharFormat(), kPlainFormatIndex).font)].codePage;
+    auto write = [&](QStringView line) {
+        if (line.isEmpty())
             return;
-        handOver(false);
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        openPlainParagraph();
+        this->text(line, cp);
+    };
+    qsizetype start = 0;
+    if (m_afterCr && !text.isEmpty()) {
+        m_afterCr = false;
+        if (text[0] == u'\n')
+            start = 1;
     }
+    // Split where QTextCursor::insertText starts a new paragraph.
+    for (qsizetype i = start; i < text.size() && !m_sinkFailed; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xFDD0) && c != QChar(0xFDD1))
+            continue;
+        write(text.sliced(start, i - start));
+        openPlainParagraph();
+        paragraphEnd(false);
+        m_plainOpen = false;
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            else if (i + 1 == text.size())
+                m_afterCr = true;
+        }
+        start = i + 1;
+        handOver(false);
+    }
+    if (!m_sinkFailed && start < text.size())
+        write(text.sliced(start));
+}
+
+void Writer::endPlainText()
+{
+    if (m_sinkFailed)
+        return;
+    openPlainParagraph();
+    paragraphEnd(true);
+    m_plainOpen = false;
 }
 
 void Writer::paragraphStart(const QTextBlockFormat &bf, const QTextList *list, const QTextBlock &block)
@@ -686,11 +725,12 @@ QByteArray writePlainTextRtf(QStringView text, const QFont &font)
     return writer.finish();
 }
 
-void writePlainTextRtf(QStringView text, const QFont &font, const ByteSink &put, qsizetype pieceSize)
+void writePlainTextRtf(const std::function<bool(QString &)> &nextPiece, const QFont &font, const ByteSink &put,
+                       qsizetype pieceSize)
 {
     QTextDocument fontOnly;
     fontOnly.setDefaultFont(font);
-    Writer(fontOnly, true).streamPlainText(text, put, pieceSize);
+    Writer(fontOnly, true).streamPlainText(nextPiece, put, pieceSize);
 }
 
 QByteArray writeRtfSelection(const QTextCursor &cursor)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 
 class QFont;
@@ -20,9 +21,11 @@ QByteArray writeRtf(const QTextDocument &doc);
 // Exactly what writeRtf gives for a new text document of default font `font`
 // after the plain `text` was inserted into it, without building the document.
 QByteArray writePlainTextRtf(QStringView text, const QFont &font);
-// The same handed to `put` in pieces of about `pieceSize` bytes, so that the
-// RTF of a large text is never held whole; it stops when `put` fails.
-void writePlainTextRtf(QStringView text, const QFont &font, const ByteSink &put, qsizetype pieceSize = 1 << 20);
+// The same for the text that `nextPiece` gives piece by piece (false when
+// there is no more; a piece never ends between the halves of a surrogate pair), handed to `put` in pieces of about
+// `pieceSize` bytes: neither the text nor its RTF is ever held whole. It stops when `put` fails.
+void writePlainTextRtf(const std::function<bool(QString &)> &nextPiece, const QFont &font, const ByteSink &put,
+                       qsizetype pieceSize = 1 << 20);
 
 // The cursor's selection alone, for the clipboard. A selection that ends with
 // a paragraph break keeps it: readRtf of the result inserts the break again.

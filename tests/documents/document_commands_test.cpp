@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "documents/Document.h"
+#include "documents/PlainText.h"
 
 #include <QFile>
 #include <QTextEdit>
@@ -192,6 +193,24 @@ TEST_F(DocumentCommandsTest, TextThatWindows1251CannotHoldIsSavedAsUtf8)
     chooseSave(QStringLiteral("world"), 1);
     commands().saveAs();
     EXPECT_EQ(folder.read(QStringLiteral("world.txt")), QStringLiteral("Привет 中文 😀").toUtf8());
+}
+
+// A file of several megabytes is taken in and copied to the working copy a
+// piece at a time: the text, the working copy and a save are as if it had
+// been taken whole.
+TEST_F(DocumentCommandsTest, ALargeFileOpensAndIsCopiedWhole)
+{
+    const QByteArray line = QStringLiteral("Строка письма 😀 € номер\r\n").toUtf8();
+    const QByteArray bytes = "\xef\xbb\xbf" + line.repeated(3 * 1024 * 1024 / line.size()) + "конец";
+    folder.write(QStringLiteral("big.txt"), bytes);
+    chooseOpen(QStringLiteral("big.txt"));
+    commands().open();
+    EXPECT_EQ(doc().plainText(), decodePlainText(bytes).text);
+    commands().waitForWorkingCopy();
+    EXPECT_EQ(folder.read(QStringLiteral("Files/Temp.lxd")), doc().editorContent());
+    doc().setModified(true);
+    ASSERT_TRUE(commands().save());
+    EXPECT_EQ(folder.read(QStringLiteral("big.txt")), bytes);
 }
 
 TEST_F(DocumentCommandsTest, TheWorkingCopyAlwaysEndsWithTheLatestContent)

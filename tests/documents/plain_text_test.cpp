@@ -35,6 +35,36 @@ TEST(PlainText, DecodesByContentAndAnyLineEnd)
     }
 }
 
+// Decoded a piece at a time, whatever the pieces' size, a file gives the
+// text it gives whole: no character, CR LF or BOM cut in two.
+TEST(PlainText, PiecesJoinToTheWholeText)
+{
+    const QByteArray utf8 = QStringLiteral("Ж€😀ab\r\nв\rг\n").toUtf8();
+    const QByteArray inputs[] = {
+        QByteArray(),     "\xcf\xf0\xe8\r\n\xe2\xe5\xf2\r\n\r\n\r",
+        utf8.repeated(7), "\xef\xbb\xbf" + utf8.repeated(3),
+        "\r\r\n\n\r",     QByteArray(5000, 'x') + "\r\n" + QByteArray(3, '\xe0'),
+    };
+    for (const QByteArray &bytes : inputs) {
+        const DecodedText whole = decodePlainText(bytes);
+        for (const qsizetype pieceSize : {1, 8, 9, 10, 11, 4096, 1 << 20}) {
+            SCOPED_TRACE(bytes.left(40).toStdString() + " / " + std::to_string(pieceSize));
+            PlainTextPieces pieces(bytes, whole.encoding, pieceSize);
+            QString joined;
+            int count = 0;
+            for (QString piece; pieces.next(piece); ++count) {
+                EXPECT_FALSE(piece.isEmpty());
+                EXPECT_FALSE(piece.back().isHighSurrogate());
+                joined += piece;
+            }
+            EXPECT_EQ(joined, whole.text);
+            if (pieceSize == 8 && bytes.size() > 64) {
+                EXPECT_GT(count, 4);
+            }
+        }
+    }
+}
+
 TEST(PlainText, WritesCrLfInTheEncodingItCameIn)
 {
     const QByteArray samples[] = {QByteArray("\xcf\xf0\xe8\r\n\xe2\xe5\xf2\r\n"),

@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace rtftest;
@@ -363,21 +365,35 @@ TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
             QTextCursor(&doc).insertText(text);
             const QByteArray whole = writeRtf(doc);
             EXPECT_EQ(writePlainTextRtf(text, font), whole);
-            // In pieces, whatever their size, the same bytes.
-            for (const qsizetype pieceSize : {qsizetype(1), qsizetype(100), qsizetype(1) << 20}) {
-                QByteArray joined;
-                int pieces = 0;
-                writePlainTextRtf(
-                    text, font,
-                    [&](QByteArrayView piece) {
-                        joined += piece;
-                        ++pieces;
+            // The text in pieces and the RTF in pieces, whatever their
+            // sizes (a CR LF split between two pieces included): the same bytes.
+            for (const qsizetype textPiece : {qsizetype(1), qsizetype(7), text.size() + 1}) {
+                for (const qsizetype rtfPiece : {qsizetype(1), qsizetype(100), qsizetype(1) << 20}) {
+                    qsizetype at = 0;
+                    auto nextPiece = [&](QString &piece) {
+                        if (at >= text.size())
+                            return false;
+                        qsizetype length = textPiece;
+                        if (at + length < text.size() && text[at + length - 1].isHighSurrogate())
+                            ++length;
+                        piece = text.mid(at, length);
+                        at += length;
                         return true;
-                    },
-                    pieceSize);
-                EXPECT_EQ(joined, whole) << pieceSize;
-                if (pieceSize == 1) {
-                    EXPECT_GT(pieces, text.size() / 32768 + 1);
+                    };
+                    QByteArray joined;
+                    int pieces = 0;
+                    writePlainTextRtf(
+                        nextPiece, font,
+                        [&](QByteArrayView piece) {
+                            joined += piece;
+                            ++pieces;
+                            return true;
+                        },
+                        rtfPiece);
+                    EXPECT_EQ(joined, whole) << textPiece << " " << rtfPiece;
+                    if (rtfPiece == 1) {
+                        EXPECT_GT(pieces, text.size() / 32768 + 1);
+                    }
                 }
             }
         }
@@ -388,9 +404,14 @@ TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
 TEST(RtfWriterTest, PiecesStopWhenTheSinkFails)
 {
     const QString text = QString(100000, QChar(0x0416)) + QStringLiteral("\n") + QString(100000, QLatin1Char('a'));
+    bool given = false;
+    auto nextPiece = [&](QString &piece) {
+        piece = text;
+        return !std::exchange(given, true);
+    };
     int pieces = 0;
     writePlainTextRtf(
-        text, QFont(),
+        nextPiece, QFont(),
         [&](QByteArrayView) {
             ++pieces;
             return pieces < 2;
