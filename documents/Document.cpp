@@ -192,11 +192,10 @@ void Document::loadBytes(QByteArray bytes, bool allowRtf)
         m_encoding = plainTextEncoding(bytes);
         m_loadedFormat = FileFormat::PlainText;
         // Decoded a piece at a time, each inserted whole (the text document
-        // splits it into paragraphs itself): the whole text never exists
-        // beside the document's own copy of it.
-        // One edit block: after each insertion outside one the cursor
-        // measures its line, which for a line of megabytes means shaping
-        // all of it.
+        // splits it into paragraphs itself), so that the whole text never
+        // exists beside the document's own copy of it; in one edit block,
+        // since after each insertion outside one the cursor measures its
+        // line, which for a line of megabytes means shaping all of it.
         PlainTextPieces pieces(bytes, m_encoding);
         cursor.beginEditBlock();
         for (QString piece; pieces.next(piece);)

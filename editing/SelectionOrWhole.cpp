@@ -49,21 +49,25 @@ bool keepsLines(QStringView before, QStringView after)
 }
 
 // Each line that the conversion changed written anew; `text` is the plain
-// text, whose indexes are the document's positions.
-void rewriteChangedLines(QTextCursor &cursor, QStringView text, QStringView converted)
+// text, whose indexes are the document's positions. Whether any was.
+bool rewriteChangedLines(QTextCursor &cursor, QStringView text, QStringView converted)
 {
+    bool changed = false;
     cursor.beginEditBlock();
     for (qsizetype start = 0; start <= text.size();) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = text.size();
         const QStringView line = converted.sliced(start, end - start);
-        if (line != text.sliced(start, end - start))
+        if (line != text.sliced(start, end - start)) {
             LineEdits::rewriteLine(cursor, int(start), int(line.size()), line.toString(), QTextCharFormat());
+            changed = true;
+        }
         start = end + 1;
     }
     cursor.movePosition(QTextCursor::End);
     cursor.endEditBlock();
+    return changed;
 }
 
 } // namespace
@@ -104,7 +108,10 @@ Outcome rewrite(Document &document, Dialogs &dialogs, const Conversion &convert)
     if (!converted)
         return Outcome::Refused;
     if (holdsPlainLines(*editor->document(), raw) && keepsLines(text, *converted)) {
-        rewriteChangedLines(cursor, text, *converted);
+        // Replacing the whole text marks the document modified even when
+        // the conversion changed nothing; so does this.
+        if (!rewriteChangedLines(cursor, text, *converted))
+            document.setModified(true);
         editor->setTextCursor(cursor);
         return Outcome::Rewritten;
     }

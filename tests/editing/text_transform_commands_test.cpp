@@ -99,6 +99,7 @@ TEST_F(TextTransformCommandsTest, TheWholePlainTextIsConvertedLineByLineAsOneUnd
     } cases[] = {
         {"N149", QStringLiteral("abc\nПривет мир\n\n123\nконец"), QStringLiteral("ABC\nПРИВЕТ МИР\n\n123\nКОНЕЦ")},
         {"N150", QStringLiteral("123\nЁЛКА\n"), QStringLiteral("123\nёлка\n")},
+        {"N150", QStringLiteral("уже строчные\n123"), QStringLiteral("уже строчные\n123")}, // nothing changes
         {"ANSIOem1", QStringLiteral("x\nА\nА"),
          QStringLiteral("x\n") + TextCodec::fromCp1251("\x80") + QStringLiteral("\n") + TextCodec::fromCp1251("\x80")},
         {"ANSIUTF81", QStringLiteral("x\nЯ\n"),
