@@ -45,27 +45,10 @@ void BM_BuildDocument(benchmark::State &state)
 }
 BENCHMARK(BM_BuildDocument)->Arg(70)->Arg(130)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ReplaceWholeText(benchmark::State &state)
-{
-    const QString all = text(int(state.range(0)));
-    const QString upper = all.toUpper();
-    std::optional<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document.reset(); // not timed: taking the last one down
-        document.emplace();
-        QTextCursor(&*document).insertText(all);
-        state.ResumeTiming();
-        QTextCursor cursor(&*document);
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(upper);
-        cursor.endEditBlock();
-    }
-}
-BENCHMARK(BM_ReplaceWholeText)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_RewriteEveryLine(benchmark::State &state)
+// Times `edit` on a fresh document holding the text of lines of
+// state.range(0) characters, given that text in capitals; building the
+// document and taking it down are not timed.
+template <typename Edit> void timeEdit(benchmark::State &state, Edit edit)
 {
     const QString all = text(int(state.range(0)));
     const QString upper = all.toUpper();
@@ -77,8 +60,25 @@ void BM_RewriteEveryLine(benchmark::State &state)
         QTextCursor(&*document).insertText(all);
         state.ResumeTiming();
         QTextCursor cursor(&*document);
-        const QTextCharFormat format;
         cursor.beginEditBlock();
+        edit(cursor, upper);
+        cursor.endEditBlock();
+    }
+}
+
+void BM_ReplaceWholeText(benchmark::State &state)
+{
+    timeEdit(state, [](QTextCursor &cursor, const QString &upper) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(upper);
+    });
+}
+BENCHMARK(BM_ReplaceWholeText)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RewriteEveryLine(benchmark::State &state)
+{
+    timeEdit(state, [](QTextCursor &cursor, const QString &upper) {
+        const QTextCharFormat format;
         for (qsizetype start = 0; start < upper.size();) {
             const qsizetype end = upper.indexOf(QLatin1Char('\n'), start);
             cursor.setPosition(int(start));
@@ -86,8 +86,7 @@ void BM_RewriteEveryLine(benchmark::State &state)
             cursor.insertText(upper.sliced(start, end - start), format);
             start = end + 1;
         }
-        cursor.endEditBlock();
-    }
+    });
 }
 BENCHMARK(BM_RewriteEveryLine)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -18,6 +18,21 @@ FindOptions options(const QString &text, bool down = true, bool wholeWord = fals
     return o;
 }
 
+// Whether the character at `position` is bold.
+bool boldAt(QTextDocument &document, int position)
+{
+    QTextCursor at(&document);
+    at.setPosition(position + 1);
+    return at.charFormat().fontWeight() == QFont::Bold;
+}
+
+QTextCharFormat bold()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
 // Where a search from `from` finds the text, -1 when it does not.
 TEST(TextSearch, FindsByDirectionCaseAndWholeWord)
 {
@@ -77,21 +92,14 @@ TEST(TextSearch, ReplaceAllKeepsTheFormattingAroundEachOccurrence)
 {
     QTextDocument document;
     QTextCursor cursor(&document);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText(QStringLiteral("кот "), bold);
+    cursor.insertText(QStringLiteral("кот "), bold());
     cursor.insertText(QStringLiteral("и кот"), QTextCharFormat());
     FindOptions o = options(QStringLiteral("кот"));
     o.replacement = QStringLiteral("котик");
     EXPECT_EQ(TextSearch::replaceAll(&document, o), 2);
     EXPECT_EQ(document.toPlainText(), QStringLiteral("котик и котик"));
-    auto boldAt = [&document](int position) {
-        QTextCursor at(&document);
-        at.setPosition(position + 1);
-        return at.charFormat().fontWeight() == QFont::Bold;
-    };
-    EXPECT_TRUE(boldAt(0) && boldAt(4) && boldAt(5));
-    EXPECT_FALSE(boldAt(6) || boldAt(8) || boldAt(12));
+    EXPECT_TRUE(boldAt(document, 0) && boldAt(document, 4) && boldAt(document, 5));
+    EXPECT_FALSE(boldAt(document, 6) || boldAt(document, 8) || boldAt(document, 12));
 }
 
 // Lines of one format each keep it; the lines inside a table and after it
@@ -100,9 +108,7 @@ TEST(TextSearch, ReplaceAllKeepsEachLinesFormatAndFindsTheLinesOfATable)
 {
     QTextDocument document;
     QTextCursor cursor(&document);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText(QStringLiteral("жирный кот"), bold);
+    cursor.insertText(QStringLiteral("жирный кот"), bold());
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(QStringLiteral("кот простой"));
     cursor.insertTable(1, 2);
@@ -121,13 +127,8 @@ TEST(TextSearch, ReplaceAllKeepsEachLinesFormatAndFindsTheLinesOfATable)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("жирный котик"), QStringLiteral("котик простой"),
                                   QStringLiteral("котик в таблице"), QStringLiteral("и котик"),
                                   QStringLiteral("после котик")}));
-    auto boldAt = [&document](int position) {
-        QTextCursor at(&document);
-        at.setPosition(position + 1);
-        return at.charFormat().fontWeight() == QFont::Bold;
-    };
-    EXPECT_TRUE(boldAt(0) && boldAt(11));
-    EXPECT_FALSE(boldAt(13) || boldAt(17));
+    EXPECT_TRUE(boldAt(document, 0) && boldAt(document, 11));
+    EXPECT_FALSE(boldAt(document, 13) || boldAt(document, 17));
     document.undo();
     EXPECT_EQ(document.begin().text(), QStringLiteral("жирный кот"));
     EXPECT_EQ(document.lastBlock().text(), QStringLiteral("после кот"));
