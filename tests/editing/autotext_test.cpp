@@ -13,9 +13,6 @@ namespace {
 class AutotextTest : public DocumentFixture
 {
 protected:
-    void run(const char *id) { main().action(QLatin1String(id))->trigger(); }
-    QString text() { return doc().plainText(); }
-    int caret() { return doc().richEdit()->textCursor().position(); }
     QString counter(const char *key) const { return setting(QStringLiteral("Form"), QLatin1String(key)); }
 };
 

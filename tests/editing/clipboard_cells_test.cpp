@@ -69,13 +69,6 @@ protected:
     {
         main().action(QLatin1String(CellCommands::itemId(item, n, contextMenu)))->trigger();
     }
-    void select(int start, int length)
-    {
-        QTextCursor cursor = doc().richEdit()->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        doc().richEdit()->setTextCursor(cursor);
-    }
     QString fileText(int n)
     {
         QString text;

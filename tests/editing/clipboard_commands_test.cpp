@@ -6,27 +6,15 @@
 
 namespace {
 
-class ClipboardCommandsTest : public DocumentFixture
-{
-protected:
-    void trigger(const char *id) { main().action(QLatin1String(id))->trigger(); }
-    QString text() { return doc().plainText(); }
-    void select(int start, int length)
-    {
-        QTextCursor cursor = doc().richEdit()->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        doc().richEdit()->setTextCursor(cursor);
-    }
-};
+using ClipboardCommandsTest = DocumentFixture;
 
 TEST_F(ClipboardCommandsTest, CutAllAndCopyAllTakeTheWholeText)
 {
     type(QStringLiteral("весь\nтекст"));
-    trigger("N45");
+    run("N45");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("весь\nтекст"));
     EXPECT_EQ(doc().richEdit()->textCursor().selectedText().size(), 10); // still selected
-    trigger("N44");
+    run("N44");
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("весь\nтекст"));
     QGuiApplication::clipboard()->clear();
@@ -36,7 +24,7 @@ TEST_F(ClipboardCommandsTest, ClearingTheDocumentAsksFirstAndCanBeUndone)
 {
     type(QStringLiteral("keep me"));
     services.dialogs.answers << MessageAnswer::Cancel;
-    trigger("N46");
+    run("N46");
     EXPECT_EQ(text(), QStringLiteral("keep me"));
     ASSERT_EQ(services.dialogs.messages.size(), 1);
     EXPECT_EQ(services.dialogs.messages[0].text, QStringLiteral("Вы точно хотите очистить текущий документ?"));
@@ -44,7 +32,7 @@ TEST_F(ClipboardCommandsTest, ClearingTheDocumentAsksFirstAndCanBeUndone)
     EXPECT_EQ(services.dialogs.messages[0].buttons, MessageButtons::OkCancel);
 
     services.dialogs.answers << MessageAnswer::Ok;
-    trigger("N46");
+    run("N46");
     EXPECT_TRUE(text().isEmpty());
     doc().richEdit()->undo();
     EXPECT_EQ(text(), QStringLiteral("keep me"));
@@ -55,7 +43,7 @@ TEST_F(ClipboardCommandsTest, PasteIntoANewFileTakesTheSelection)
     type(QStringLiteral("old and piece"));
     doc().setModified(false);
     select(8, 5);
-    trigger("N164");
+    run("N164");
     EXPECT_EQ(text(), QStringLiteral("piece"));
     EXPECT_TRUE(doc().isModified());
     EXPECT_TRUE(doc().isNew());
@@ -66,14 +54,14 @@ TEST_F(ClipboardCommandsTest, PasteIntoANewFileTakesTheWholeTextAfterYes)
     type(QStringLiteral("whole"));
     doc().setModified(false);
     services.dialogs.answers << MessageAnswer::No;
-    trigger("N164");
+    run("N164");
     EXPECT_EQ(services.dialogs.texts().last(),
               QStringLiteral("Не выделен текст для выполнения операции!\r\rВыполнить операцию для всего текста?"));
     EXPECT_EQ(text(), QStringLiteral("whole"));
     EXPECT_FALSE(doc().isModified());
 
     services.dialogs.answers << MessageAnswer::Yes;
-    trigger("N164");
+    run("N164");
     EXPECT_EQ(text(), QStringLiteral("whole"));
     EXPECT_TRUE(doc().isModified());
 }
@@ -83,7 +71,7 @@ TEST_F(ClipboardCommandsTest, CancellingTheNewDocumentLeavesTheCurrentOneAsItWas
     type(QStringLiteral("unsaved piece"));
     select(8, 5);
     services.dialogs.answers << MessageAnswer::Cancel; // to saving the modified document
-    trigger("N164");
+    run("N164");
     EXPECT_EQ(text(), QStringLiteral("unsaved piece"));
     EXPECT_TRUE(doc().isModified());
 }

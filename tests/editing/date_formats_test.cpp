@@ -53,7 +53,6 @@ protected:
     QAction *insertSpaceItem() { return window().findChild<QAction *>(QStringLiteral("InsertSpaceItem")); }
     QCheckBox *settingsBox() { return context->forms.settings->findChild<QCheckBox *>(QStringLiteral("Probel")); }
     void pressInsert() { window().findChild<QPushButton *>(QStringLiteral("InsertButton"))->click(); }
-    QString text() { return doc().plainText(); }
 };
 
 TEST_F(DateFormatsTest, MenuItemsInsertAtTheCaretWithTheClockOfTheMoment)

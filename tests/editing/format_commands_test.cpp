@@ -11,7 +11,6 @@ namespace {
 class FormatCommandsTest : public DocumentFixture
 {
 protected:
-    void run(const char *id) { main().action(QLatin1String(id))->trigger(); }
     bool checked(const char *id) { return main().action(QLatin1String(id))->isChecked(); }
     QTextEdit *editor() { return doc().richEdit(); }
     void select(int from, int to)

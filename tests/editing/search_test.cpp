@@ -137,19 +137,12 @@ TEST(TextSearch, ReplaceAllKeepsEachLinesFormatAndFindsTheLinesOfATable)
 class SearchTest : public DocumentFixture
 {
 protected:
-    void run(const char *id) { main().action(QLatin1String(id))->trigger(); }
     void press(FindAction action, const FindOptions &o)
     {
         ASSERT_TRUE(services.dialogs.findHandler);
         services.dialogs.findHandler(action, o);
     }
     QTextCursor selection() { return doc().richEdit()->textCursor(); }
-    void caretAt(int position)
-    {
-        QTextCursor cursor = selection();
-        cursor.setPosition(position);
-        doc().richEdit()->setTextCursor(cursor);
-    }
 };
 
 TEST_F(SearchTest, FindSelectsEachNextOccurrenceAndSaysWhenThereIsNone)

@@ -11,18 +11,6 @@ namespace {
 class TextTransformCommandsTest : public DocumentFixture
 {
 protected:
-    void trigger(const char *id) { main().action(QLatin1String(id))->trigger(); }
-    QString text() { return doc().plainText(); }
-    // Selects `length` characters from `start`.
-    void select(int start, int length)
-    {
-        QTextCursor cursor = doc().richEdit()->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        doc().richEdit()->setTextCursor(cursor);
-    }
-    void caretAt(int position) { select(position, 0); }
-    int caret() { return doc().richEdit()->textCursor().position(); }
     void undo() { doc().richEdit()->undo(); }
 };
 
@@ -46,7 +34,7 @@ TEST_F(TextTransformCommandsTest, TheSelectionIsRewrittenInOneUndoStep)
         doc().setPlainText(QStringLiteral("<") + c.before + QStringLiteral(">"));
         doc().setModified(false);
         select(1, int(c.before.size()));
-        trigger(c.id);
+        run(c.id);
         EXPECT_EQ(text(), QStringLiteral("<") + c.after + QStringLiteral(">")) << c.id;
         EXPECT_TRUE(doc().isModified()) << c.id;
         undo();
@@ -67,7 +55,7 @@ TEST_F(TextTransformCommandsTest, WithNothingSelectedTheWholeTextIsConvertedOnly
     caretAt(3);
 
     services.dialogs.answers << MessageAnswer::No;
-    trigger("N149");
+    run("N149");
     ASSERT_EQ(services.dialogs.messages.size(), 1);
     EXPECT_EQ(services.dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(services.dialogs.messages[0].buttons, MessageButtons::YesNo);
@@ -77,7 +65,7 @@ TEST_F(TextTransformCommandsTest, WithNothingSelectedTheWholeTextIsConvertedOnly
     EXPECT_FALSE(doc().isModified());
 
     services.dialogs.answers << MessageAnswer::Yes;
-    trigger("N149");
+    run("N149");
     EXPECT_EQ(text(), QStringLiteral("ПЕРВАЯ СТРОКА\nВТОРАЯ"));
     EXPECT_TRUE(doc().isModified());
     EXPECT_FALSE(boldAtStart(doc())); // the formatting is gone
@@ -110,7 +98,7 @@ TEST_F(TextTransformCommandsTest, TheWholePlainTextIsConvertedLineByLineAsOneUnd
         ASSERT_TRUE(doc().loadDirect(folder.path(QStringLiteral("lines.txt"))).ok);
         caretAt(1);
         services.dialogs.answers << MessageAnswer::Yes;
-        trigger(c.id);
+        run(c.id);
         EXPECT_EQ(text(), c.after) << c.id;
         EXPECT_EQ(caret(), c.after.size()) << c.id;
         EXPECT_TRUE(doc().isModified()) << c.id;
@@ -124,7 +112,7 @@ TEST_F(TextTransformCommandsTest, TextThatIsNotUtf8IsLeftAsItIsAndTheUserIsTold)
     type(QStringLiteral("Привет"));
     doc().setModified(false);
     select(0, 6);
-    trigger("UTF8ANSI1");
+    run("UTF8ANSI1");
     EXPECT_EQ(text(), QStringLiteral("Привет"));
     EXPECT_FALSE(doc().isModified());
     ASSERT_EQ(services.dialogs.messages.size(), 1);
@@ -133,7 +121,7 @@ TEST_F(TextTransformCommandsTest, TextThatIsNotUtf8IsLeftAsItIsAndTheUserIsTold)
     // The whole text likewise: nothing is wiped.
     caretAt(0);
     services.dialogs.answers << MessageAnswer::Yes;
-    trigger("UTF8ANSI1");
+    run("UTF8ANSI1");
     EXPECT_EQ(text(), QStringLiteral("Привет"));
     EXPECT_FALSE(doc().isModified());
     EXPECT_EQ(services.dialogs.messages.size(), 3);
@@ -143,39 +131,39 @@ TEST_F(TextTransformCommandsTest, AReadOnlyDocumentIsNotRewritten)
 {
     type(QStringLiteral("текст"));
     select(0, 5);
-    trigger("N50");
+    run("N50");
     ASSERT_TRUE(doc().isReadOnly());
-    trigger("N149");
+    run("N149");
     EXPECT_EQ(text(), QStringLiteral("текст"));
-    trigger("N50");
+    run("N50");
 }
 
 TEST_F(TextTransformCommandsTest, TheCaretJumpsToTheStartTheEndAndItsMirror)
 {
     type(QStringLiteral("0123456789\nabcdefghij")); // 21 characters
     caretAt(0);
-    trigger("N239");
+    run("N239");
     EXPECT_EQ(caret(), 21);
-    trigger("N239");
+    run("N239");
     EXPECT_EQ(caret(), 0);
     select(4, 3); // the selection's start counts, and the selection goes
-    trigger("N239");
+    run("N239");
     EXPECT_EQ(caret(), 17);
     EXPECT_FALSE(doc().richEdit()->textCursor().hasSelection());
-    trigger("N240");
+    run("N240");
     EXPECT_EQ(caret(), 0);
-    trigger("N238");
+    run("N238");
     EXPECT_EQ(caret(), 21);
 }
 
 TEST_F(TextTransformCommandsTest, PlainDisplayOfANewDocumentOnlyChangesTheMode)
 {
     type(QStringLiteral("несохранённый"));
-    trigger("N159");
+    run("N159");
     EXPECT_TRUE(doc().isPlainTextMode());
     EXPECT_EQ(text(), QStringLiteral("несохранённый"));
     EXPECT_TRUE(services.dialogs.messages.isEmpty());
-    trigger("N160");
+    run("N160");
     EXPECT_FALSE(doc().isPlainTextMode());
 }
 
@@ -188,7 +176,7 @@ TEST_F(TextTransformCommandsTest, PlainAndFormattedDisplayReloadTheFileAndCountI
     const int opened = setting(QStringLiteral("Form"), QStringLiteral("Open")).toInt();
     const qsizetype openLines = folder.logEntries(QStringLiteral("Temp/Open.log")).size();
 
-    trigger("N159");
+    run("N159");
     EXPECT_TRUE(doc().isPlainTextMode());
     EXPECT_TRUE(text().startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_FALSE(doc().isModified());
@@ -197,7 +185,7 @@ TEST_F(TextTransformCommandsTest, PlainAndFormattedDisplayReloadTheFileAndCountI
     ASSERT_EQ(lines.size(), openLines + 1);
     EXPECT_EQ(lines.last(), QStringLiteral("Открыт файл: ") + folder.path(QStringLiteral("letter.rtf")));
 
-    trigger("N160");
+    run("N160");
     EXPECT_EQ(text(), QStringLiteral("Bold words"));
     EXPECT_TRUE(boldAtStart(doc()));
     EXPECT_EQ(setting(QStringLiteral("Form"), QStringLiteral("Open")).toInt(), opened + 2);
@@ -210,13 +198,13 @@ TEST_F(TextTransformCommandsTest, UnsavedEditsAreNotThrownAwayByTheReload)
     commands().open();
     type(QStringLiteral("edited "));
     services.dialogs.answers << MessageAnswer::Cancel;
-    trigger("N159");
+    run("N159");
     EXPECT_EQ(services.dialogs.messages.size(), 1);
     EXPECT_EQ(text(), QStringLiteral("edited on disk"));
     EXPECT_TRUE(doc().isModified());
 
     services.dialogs.answers << MessageAnswer::Yes; // saved, then shown anew
-    trigger("N160");
+    run("N160");
     EXPECT_TRUE(folder.read(QStringLiteral("note.txt")).startsWith("edited on disk"));
     EXPECT_EQ(text(), QStringLiteral("edited on disk"));
     EXPECT_FALSE(doc().isModified());
