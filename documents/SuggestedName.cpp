@@ -46,3 +46,8 @@ QString suggestedFileName(const QStringList &lines)
     name.remove(0, lead);
     return name.isEmpty() ? QStringLiteral("Новый файл") : name;
 }
+
+QString quickSaveStamp(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("dd.MM.yyyy - hh.mm.ss"));
+}

@@ -1,6 +1,7 @@
 #include "editing/ClipboardSnapshot.h"
 
 #include "documents/FileIo.h"
+#include "documents/SuggestedName.h"
 #include "documents/rtf/RtfWriter.h"
 #include "ui/Dialogs.h"
 
@@ -10,8 +11,7 @@ namespace ClipboardSnapshot {
 
 QString quickName(const QDateTime &moment)
 {
-    return moment.toString(QStringLiteral("dd.MM.yyyy - hh.mm.ss")) +
-           QStringLiteral(" - Слепок стандартного буфера обмена");
+    return quickSaveStamp(moment) + QStringLiteral(" - Слепок стандартного буфера обмена");
 }
 
 QString withExtension(const QString &typed)

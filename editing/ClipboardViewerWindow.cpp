@@ -267,9 +267,8 @@ bool ClipboardViewerWindow::quickSave()
     const QString name = ClipboardSnapshot::quickName(m_context.clock()) + QStringLiteral(".lxd");
     if (!ClipboardSnapshot::write(m_context.platform.dialogs, folder + name, *m_view->document()))
         return false;
-    const QString shownName = ClipboardSnapshot::quickName(m_context.clock()) + QStringLiteral(".lxd");
     m_context.platform.tray.showBalloon(QStringLiteral("Быстрое сохранение"),
-                                        QStringLiteral("Слепок сохранён в ") + shownName + QStringLiteral("\r") +
+                                        QStringLiteral("Слепок сохранён в ") + name + QStringLiteral("\r") +
                                             QStringLiteral("Файл находится в папке: ") + QStringLiteral("\r") + folder,
                                         10000);
     return true;

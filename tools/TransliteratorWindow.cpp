@@ -6,6 +6,7 @@
 #include "documents/FileIo.h"
 #include "documents/FileText.h"
 #include "documents/PlainText.h"
+#include "documents/SuggestedName.h"
 #include "documents/rtf/RtfReader.h"
 #include "tools/TextFileSaving.h"
 #include "tools/ToolWindowOpening.h"
@@ -331,11 +332,6 @@ void TransliteratorWindow::saveSelection()
                                selected);
 }
 
-QString TransliteratorWindow::quickSaveStamp(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("dd.MM.yyyy - hh.mm.ss")) + QStringLiteral(" - Транслит");
-}
-
 QString TransliteratorWindow::quickSaveFolder() const
 {
     if (const LiveOptions *options = m_context.options)
@@ -346,7 +342,7 @@ QString TransliteratorWindow::quickSaveFolder() const
 bool TransliteratorWindow::quickSave()
 {
     const QString folder = quickSaveFolder();
-    const QString name = quickSaveStamp(m_context.clock()) + QStringLiteral(".txt");
+    const QString name = quickSaveStamp(m_context.clock()) + QStringLiteral(" - Транслит.txt");
     // The folder is not created: a folder that is gone is reported.
     if (!TextFileSaving::writeText(m_context.platform.dialogs, folder + name,
                                    linesFromRawText(m_output->document()->toRawText())))

@@ -33,7 +33,6 @@ public:
     bool quickSave();
 
     // "dd.mm.yyyy - hh.mm.ss - Транслит" of a moment.
-    static QString quickSaveStamp(const QDateTime &moment);
 
 protected:
     void showEvent(QShowEvent *event) override;

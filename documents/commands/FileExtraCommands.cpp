@@ -43,7 +43,7 @@ PlainTextEncoding encodingOfFileStart(const QString &path)
 
 QString quickSaveFileName(const QDateTime &when)
 {
-    return when.toString(QStringLiteral("dd.MM.yyyy - hh.mm.ss")) + QStringLiteral(".rtf");
+    return quickSaveStamp(when) + QStringLiteral(".rtf");
 }
 
 FileExtraCommands::FileExtraCommands(CommandRegistry &registry, Document &document, DocumentCommands &commands,

@@ -152,6 +152,15 @@ TEST_F(ClipboardViewerTest, AQuickSnapshotGoesToItsFolderWithABalloon)
                                                   QStringLiteral("\rФайл находится в папке: \r") +
                                                   folder.path(QStringLiteral("Quick Save/")));
     EXPECT_EQ(services.tray.balloons[0].msecs, 10000);
+
+    // A second ticking by during the save: the balloon still names the file
+    // that was written.
+    context->clock = [moment = now]() mutable { return moment = moment.addSecs(1); };
+    ASSERT_TRUE(window().quickSave());
+    const QString later = QStringLiteral("08.12.2026 - 14.05.10 - Слепок стандартного буфера обмена.lxd");
+    EXPECT_EQ(savedText(folder.path(QStringLiteral("Quick Save/")) + later), QStringLiteral("quick"));
+    ASSERT_EQ(services.tray.balloons.size(), 2);
+    EXPECT_TRUE(services.tray.balloons[1].text.startsWith(QStringLiteral("Слепок сохранён в ") + later));
 }
 
 TEST_F(ClipboardViewerTest, AQuickSnapshotFolderThatIsGoneIsReportedAndNothingIsWritten)
