@@ -18,7 +18,7 @@ BackgroundWriter::~BackgroundWriter()
 
 QFuture<FileResult> BackgroundWriter::write(const QString &path, std::function<QByteArray()> make)
 {
-    return QtConcurrent::run(&m_pool, [path, make = std::move(make)] { return writeWholeFile(path, make()); });
+    return writeInPieces(path, [make = std::move(make)](const ByteSink &put) { put(make()); });
 }
 
 QFuture<FileResult> BackgroundWriter::writeInPieces(const QString &path, std::function<void(const ByteSink &)> produce)

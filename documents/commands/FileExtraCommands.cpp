@@ -34,7 +34,7 @@ PlainTextEncoding encodingOfFileStart(const QString &path)
             --cut;
         start.truncate(cut);
     }
-    PlainTextEncoding encoding = decodePlainText(start).encoding;
+    PlainTextEncoding encoding = plainTextEncoding(start);
     encoding.bom = false;
     return encoding;
 }

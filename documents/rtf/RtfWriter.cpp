@@ -97,9 +97,8 @@ public:
     Writer(const QTextDocument &doc, bool terminateLast);
     QByteArray write();
     // The paragraphs a new text document of this default font would hold
-    // after inserting `text`, instead of the document's.
-    void plainText(QStringView text);
-    // The same for a text given in pieces: each piece in turn, then the end.
+    // after inserting a text, instead of the document's: each piece of the
+    // text in turn, then the end.
     void plainTextPiece(QStringView piece);
     void endPlainText();
     // Up to `count` more paragraphs; true once every paragraph is written.
@@ -313,13 +312,6 @@ void Writer::openPlainParagraph()
     m_plainOpen = true;
     paragraphStart(QTextBlockFormat(), nullptr, QTextBlock());
     applyProps(propsFor(QTextCharFormat(), kPlainFormatIndex));
-}
-
-void Writer::plainText(QStringView text)
-{
-    m_out.reserve(text.size() * 2 + 256);
-    plainTextPiece(text);
-    endPlainText();
 }
 
 void Writer::plainTextPiece(QStringView text)
@@ -715,19 +707,10 @@ QByteArray writeRtf(const QTextDocument &doc)
     return Writer(doc, true).write();
 }
 
-QByteArray writePlainTextRtf(QStringView text, const QFont &font)
-{
-    // The empty document only gives the writer its default font.
-    QTextDocument fontOnly;
-    fontOnly.setDefaultFont(font);
-    Writer writer(fontOnly, true);
-    writer.plainText(text);
-    return writer.finish();
-}
-
 void writePlainTextRtf(const std::function<bool(QString &)> &nextPiece, const QFont &font, const ByteSink &put,
                        qsizetype pieceSize)
 {
+    // The empty document only gives the writer its default font.
     QTextDocument fontOnly;
     fontOnly.setDefaultFont(font);
     Writer(fontOnly, true).streamPlainText(nextPiece, put, pieceSize);

@@ -19,11 +19,11 @@ class QTextDocument;
 QByteArray writeRtf(const QTextDocument &doc);
 
 // Exactly what writeRtf gives for a new text document of default font `font`
-// after the plain `text` was inserted into it, without building the document.
-QByteArray writePlainTextRtf(QStringView text, const QFont &font);
-// The same for the text that `nextPiece` gives piece by piece (false when
-// there is no more; a piece never ends between the halves of a surrogate pair), handed to `put` in pieces of about
-// `pieceSize` bytes: neither the text nor its RTF is ever held whole. It stops when `put` fails.
+// after a plain text was inserted into it, without building the document.
+// The text comes piece by piece from `nextPiece` (false when there is no
+// more; a piece never ends between the halves of a surrogate pair) and the
+// RTF goes to `put` in pieces of about `pieceSize` bytes, so that neither is
+// ever held whole. It stops when `put` fails.
 void writePlainTextRtf(const std::function<bool(QString &)> &nextPiece, const QFont &font, const ByteSink &put,
                        qsizetype pieceSize = 1 << 20);
 

@@ -364,9 +364,9 @@ TEST(RtfWriterTest, PlainTextGivesTheBytesOfADocumentHoldingIt)
             doc.setDefaultFont(font);
             QTextCursor(&doc).insertText(text);
             const QByteArray whole = writeRtf(doc);
-            EXPECT_EQ(writePlainTextRtf(text, font), whole);
-            // The text in pieces and the RTF in pieces, whatever their
-            // sizes (a CR LF split between two pieces included): the same bytes.
+            // The text whole or in pieces and the RTF in pieces, whatever
+            // their sizes (a CR LF split between two pieces included): the
+            // same bytes.
             for (const qsizetype textPiece : {qsizetype(1), qsizetype(7), text.size() + 1}) {
                 for (const qsizetype rtfPiece : {qsizetype(1), qsizetype(100), qsizetype(1) << 20}) {
                     qsizetype at = 0;
