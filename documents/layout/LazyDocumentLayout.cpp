@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -340,14 +339,8 @@ QTextLayout *LazyDocumentLayout::ensureLaidOut(std::size_t piece, Keep keep)
         auto &slot = m_pieceLayouts[piece];
         if (slot && (m_state[piece] & HasLayout))
             return slot.get();
-        QString text;
-        {
-            // Positioning the cursor that copies the slice asks for this
-            // paragraph's bounding rectangle, which must not lay it out.
-            const QScopedValueRollback slicing(m_slicing, true);
-            text = paragraphSlice(part.block, part.start, part.end);
-        }
-        slot = std::make_unique<QTextLayout>(text, document()->defaultFont(), paintDevice());
+        slot = std::make_unique<QTextLayout>(paragraphSlice(part.block, part.start, part.end),
+                                             document()->defaultFont(), paintDevice());
         slot->setFormats(paragraphFormats(part.block, part.start, part.end));
         layout = slot.get();
         const int count = m_firstPiece[blockOfPiece(piece) + 1] - m_firstPiece[blockOfPiece(piece)];
@@ -363,8 +356,10 @@ QTextLayout *LazyDocumentLayout::ensureLaidOut(std::size_t piece, Keep keep)
     if (!(m_state[piece] & HasLayout))
         ++m_layoutCount;
     m_state[piece] |= Measured | HasLayout;
-    if (delta != 0)
+    if (delta != 0) {
+        ++m_heightChanges;
         reportSizeLater();
+    }
     return layout;
 }
 
@@ -643,22 +638,28 @@ void LazyDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     QRectF clip = context.clip;
     if (!clip.isValid())
         clip = QRectF(QPointF(0, 0), documentSize());
-    // The piece cut by the top edge keeps its bottom where it was: a
-    // paragraph scrolled in from above does not push down what is shown.
-    std::size_t first = m_heights.pieceAt(clip.top() - m_margin);
-    for (int attempt = 0; attempt < 4 && !(m_state[first] & HasLayout); ++attempt) {
-        ensureLaidOut(first, pieceTop(first) < clip.top() ? Keep::Bottom : Keep::Top);
-        const std::size_t again = m_heights.pieceAt(clip.top() - m_margin);
-        if (again == first)
+    // Every piece in view is measured before any is drawn: measuring one
+    // may move the others, and a piece drawn before it moved would overlap
+    // one drawn after. The piece cut by the top edge keeps its bottom where
+    // it was: a paragraph scrolled in from above does not push down what is
+    // shown.
+    const quint64 changesBefore = m_heightChanges;
+    std::size_t first = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        const quint64 changes = m_heightChanges;
+        first = m_heights.pieceAt(clip.top() - m_margin);
+        for (std::size_t piece = first; piece < count && pieceTop(piece) < clip.bottom(); ++piece)
+            ensureLaidOut(piece, pieceTop(piece) < clip.top() ? Keep::Bottom : Keep::Top);
+        if (m_heightChanges == changes)
             break;
-        first = again;
     }
     std::size_t piece = first;
-    for (; piece < count && pieceTop(piece) < clip.bottom(); ++piece) {
-        ensureLaidOut(piece, Keep::Top);
+    for (; piece < count && pieceTop(piece) < clip.bottom(); ++piece)
         drawPiece(painter, context, piece);
-    }
     dropFarLayouts(first, piece);
+    // What an earlier paint left outside this clip may have moved too.
+    if (m_heightChanges != changesBefore)
+        Q_EMIT update(QRectF(QPointF(0, 0), documentSize()));
 }
 
 void LazyDocumentLayout::drawPiece(QPainter *painter, const PaintContext &context, std::size_t piece)
@@ -860,7 +861,7 @@ QRectF LazyDocumentLayout::blockBoundingRect(const QTextBlock &block) const
         // Its block layout holds no lines: the editor places the caret at
         // this rectangle's top left, so it is the caret's place when the
         // caret is in this paragraph.
-        if (m_caret && !m_slicing) {
+        if (m_caret) {
             const int caret = m_caret();
             if (block.contains(caret)) {
                 const QRectF caretPlace = caretRect(caret);

@@ -128,7 +128,7 @@ private:
     int m_longParagraphs = 0;
     int m_layoutCount = 0;
     bool m_dirty = true;
-    bool m_slicing = false;
+    quint64 m_heightChanges = 0; // measurements that changed a piece's height
     double m_margin = 0;
     double m_pageWidth = 0;
     bool m_wrap = true;

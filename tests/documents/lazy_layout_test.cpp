@@ -224,6 +224,23 @@ TEST_F(LazyLayoutTest, ScrollingUpAndDownShowsTheSameTextAtTheSameScrollValues)
     EXPECT_EQ(bar->maximum(), maximum);
 }
 
+// Lines of very different lengths make the estimated heights wrong; the
+// first paint at the end measures them. It must already show what every
+// later paint shows: no paragraph drawn where it was before another one
+// above it was measured.
+TEST_F(LazyLayoutTest, TheFirstPaintAtTheEndShowsWhatEveryLaterPaintShows)
+{
+    QByteArray text;
+    for (int k = 0; text.size() < 2 * 1024 * 1024; ++k)
+        text += QByteArray("строка ").repeated(1 + (k * 37) % 60) + QByteArray::number(k) + "\r\n";
+    load(text);
+    QTest::keyClick(edit(), Qt::Key_End, Qt::ControlModifier);
+    const QImage first = edit()->viewport()->grab().toImage();
+    const QImage again = paint();
+    EXPECT_EQ(first, again);
+    EXPECT_TRUE(caretShown());
+}
+
 TEST_F(LazyLayoutTest, ParagraphsAreWhereQtsOwnLayoutPutsThem)
 {
     // A formatted document laid out whole by Qt and by the lazy layout.
