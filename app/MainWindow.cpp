@@ -459,6 +459,12 @@ void MainWindow::runExitSteps()
         return;
     m_destroyed = true;
     m_timerDuties->stop();
+    // The end of the session asks nothing about unsaved changes; they are
+    // kept in the working copy, where "Открыть бэкап-файл" finds them.
+    if (m_sessionEnding && m_document->isModified()) {
+        m_commands->saveWorkingCopy();
+        m_commands->waitForWorkingCopy();
+    }
     {
         IniFile ini = m_context.settings.open();
         const QDateTime now = m_context.clock();

@@ -79,6 +79,9 @@ TEST_P(SessionEndSignalTest, AModifiedDocumentInAVisibleWindowEndsWithoutQuestio
     EXPECT_EQ(main().windowOpacity(), opacity);
     EXPECT_TRUE(main().sessionEnding());
     expectExitStepsRan();
+    // The unsaved text is not lost: the working copy holds it.
+    EXPECT_EQ(folder.read(QStringLiteral("Files/Temp.lxd")), main().document().editorContent());
+    EXPECT_TRUE(main().document().plainText().contains(QStringLiteral("не сохранено")));
     exitRun();
 }
 
